@@ -1,0 +1,2 @@
+// The program in its window.
+int main() { return 0; }

@@ -1,0 +1,62 @@
+#pragma once
+// ShortText: a length-prefixed text of at most 255 Mazovia bytes, cut on
+// assignment, as every text, file line and input of the program is.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ShortText {
+ public:
+  static constexpr std::size_t kCapacity = 255;
+
+  constexpr ShortText() = default;
+  constexpr ShortText(std::string_view text) { Assign(text); }  // NOLINT: implicit by design
+
+  constexpr void Assign(std::string_view text) {
+    length_ = static_cast<std::uint8_t>(text.size() < kCapacity ? text.size() : kCapacity);
+    for (std::size_t i = 0; i < length_; ++i) bytes_[i] = text[i];
+  }
+  constexpr void Append(std::string_view text) {
+    for (char c : text) {
+      if (length_ == kCapacity) return;
+      bytes_[length_++] = c;
+    }
+  }
+  constexpr void Append(char c) { Append(std::string_view(&c, 1)); }
+  // Shortens the text to at most n bytes.
+  constexpr void Truncate(std::size_t n) {
+    if (n < length_) length_ = static_cast<std::uint8_t>(n);
+  }
+
+  constexpr std::string_view View() const { return {bytes_.data(), length_}; }
+  constexpr operator std::string_view() const { return View(); }  // NOLINT
+  std::string String() const { return std::string(View()); }
+  constexpr std::size_t Size() const { return length_; }
+  constexpr bool Empty() const { return length_ == 0; }
+  // The byte at 0-based position i.
+  constexpr std::uint8_t operator[](std::size_t i) const {
+    return static_cast<std::uint8_t>(bytes_[i]);
+  }
+
+  friend constexpr bool operator==(const ShortText& a, const ShortText& b) {
+    return a.View() == b.View();
+  }
+
+ private:
+  std::uint8_t length_ = 0;
+  std::array<char, kCapacity> bytes_{};
+};
+
+// Upper-casing changes the letters a to z only; Mazovia letters keep their case.
+constexpr std::uint8_t UpperCase(std::uint8_t b) {
+  return b >= 'a' && b <= 'z' ? static_cast<std::uint8_t>(b - 'a' + 'A') : b;
+}
+
+inline ShortText UpperCase(std::string_view text) {
+  ShortText out;
+  for (char c : text) out.Append(static_cast<char>(UpperCase(static_cast<std::uint8_t>(c))));
+  return out;
+}

@@ -1,0 +1,43 @@
+#include "platform/text/utf8.h"
+
+#include "platform/text/mazovia.h"
+
+namespace mazovia {
+
+std::string EncodeUtf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::string ToUtf8(std::string_view mazovia_bytes) {
+  std::string out;
+  for (char b : mazovia_bytes) out += EncodeUtf8(kGlyphs[static_cast<unsigned char>(b)]);
+  return out;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const int code = FromUnicode(DecodeUtf8(utf8, i));
+    if (code >= 0) out += static_cast<char>(code);
+  }
+  return out;
+}
+
+}  // namespace mazovia

@@ -1,0 +1,19 @@
+#pragma once
+// Run-time conversion between UTF-8 and Mazovia, for scripted input and logs.
+
+#include <string>
+#include <string_view>
+
+namespace mazovia {
+
+// The UTF-8 form of Mazovia bytes, each code shown as its screen glyph
+// (control codes below 32 as their IBM glyphs).
+std::string ToUtf8(std::string_view mazovia_bytes);
+
+// The Mazovia form of a UTF-8 text; characters the code page lacks are dropped.
+std::string FromUtf8(std::string_view utf8);
+
+// One character as UTF-8.
+std::string EncodeUtf8(char32_t c);
+
+}  // namespace mazovia
