@@ -22,12 +22,15 @@ inline constexpr int kDetect = 0;    // initgraph driver code: detect the adapte
 inline constexpr int kVgaHigh = 2;   // the one mode: 640 x 480, 16 colours
 inline constexpr int kGrOk = 0;
 inline constexpr int kGrNotDetected = -2;
+inline constexpr int kGrError = -11;
 inline constexpr int kGrInvalidFont = -13;
 
 // putimage operations.
 enum PutOperation { kCopyPut = 0, kXorPut = 1, kOrPut = 2, kAndPut = 3, kNotPut = 4 };
 
-// setfillstyle patterns, the twelve standard ones.
+// setfillstyle patterns, the twelve standard ones. Patterns repeat every
+// 8 pixels, aligned to the screen; their clear bits are drawn in the
+// background colour.
 enum FillPattern {
   kEmptyFill = 0,       // background colour
   kSolidFill = 1,
@@ -128,7 +131,10 @@ void setfillstyle(int pattern, int colour);
 void bar(int left, int top, int right, int bottom);
 void bar3d(int left, int top, int right, int bottom, int depth, int top_flag);
 
-// Arcs.
+// Arcs. Start and end angles run counter-clockwise from start to end; an
+// end below the start wraps past 360, a span of 360 or more is the whole
+// curve, equal angles an empty arc. A pie slice is filled in the fill style and outlined, radii
+// included, in the current colour.
 void circle(int x, int y, int radius);
 void ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius);
 void pieslice(int x, int y, int start_angle, int end_angle, int radius);
@@ -142,8 +148,10 @@ void outtextxy(int x, int y, std::string_view text);
 // gives kGrInvalidFont.
 int registerbgifont(const void* font_bytes, std::size_t size);
 
-// Images: a 4-byte header (width - 1, height - 1 as 16-bit words) followed by
-// the pixels packed two to a byte, rows padded to a whole byte.
+// Images: a 4-byte header (width - 1, height - 1 as little-endian 16-bit
+// words) followed by the pixels packed two to a byte, the left one in the
+// high nibble, rows padded to a whole byte. putimage clips pixel by pixel;
+// getimage reads 0 off the screen.
 unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* image);
 void putimage(int left, int top, const void* image, int operation);

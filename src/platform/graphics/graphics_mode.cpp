@@ -1,6 +1,5 @@
 // Entering and leaving the graphics mode, pages, viewport and pixels.
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/pixels.h"
@@ -11,12 +10,15 @@ namespace bgi {
 void initgraph(int* driver, int* mode, std::string_view) {
   if (!platform::host->OpenScreen()) {
     graphics.result = kGrNotDetected;
-    *driver = -2;
+    *driver = kGrNotDetected;
     return;
   }
-  const auto fonts = graphics.fonts;  // registered fonts survive the mode change
+  // Registered fonts and the host's text observer survive the mode change.
+  const auto fonts = graphics.fonts;
+  const auto text_observer = graphics.text_observer;
   graphics = GraphicsState{};
   graphics.fonts = fonts;
+  graphics.text_observer = text_observer;
   graphics.open = true;
   *driver = 9;  // VGA
   *mode = kVgaHigh;
@@ -66,7 +68,7 @@ void setvisualpage(int page) {
 void setviewport(int left, int top, int right, int bottom, int clip) {
   if (left < 0 || top < 0 || right >= kScreenWidth || bottom >= kScreenHeight || left > right ||
       top > bottom) {
-    graphics.result = -11;  // grError
+    graphics.result = kGrError;
     return;
   }
   graphics.viewport = {left, top, right, bottom, clip != 0};
@@ -77,10 +79,8 @@ void getviewsettings(ViewPort* viewport) { *viewport = graphics.viewport; }
 
 void clearviewport() {
   const ViewPort& v = graphics.viewport;
-  Page& page = ActivePage();
-  for (int y = v.top; y <= v.bottom; ++y)
-    std::fill_n(page.pixels.begin() + y * kScreenWidth + v.left, v.right - v.left + 1,
-                static_cast<std::uint8_t>(graphics.background));
+  for (int y = 0; y <= v.bottom - v.top; ++y)
+    FillSpan(y, 0, v.right - v.left, static_cast<std::uint8_t>(graphics.background));
   graphics.current_x = graphics.current_y = 0;
   MarkDrawn();
 }
@@ -98,7 +98,7 @@ int getpixel(int x, int y) {
   const int sx = x + v.left;
   const int sy = y + v.top;
   if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return 0;
-  return ActivePage().pixels[static_cast<std::size_t>(sy * kScreenWidth + sx)];
+  return ScreenRow(sy)[sx];
 }
 
 }  // namespace bgi

@@ -1,5 +1,7 @@
 // Lines and rectangles in the current colour, both end points included.
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/pixels.h"
@@ -7,6 +9,16 @@
 namespace bgi {
 
 void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  if (y1 == y2) {  // most lines drawn are horizontal: one span
+    FillSpan(y1, std::min(x1, x2), std::max(x1, x2), colour);
+    return;
+  }
+  // Always from the left end, so that a line and its reverse cover the same
+  // pixels and redrawing it in another colour erases it exactly.
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1;
@@ -42,11 +54,16 @@ void lineto(int x, int y) {
   moveto(x, y);
 }
 
+void DrawRectangle(int left, int top, int right, int bottom, std::uint8_t colour) {
+  DrawLine(left, top, right, top, colour);
+  DrawLine(left, bottom, right, bottom, colour);
+  DrawLine(left, top, left, bottom, colour);
+  DrawLine(right, top, right, bottom, colour);
+}
+
 void rectangle(int left, int top, int right, int bottom) {
-  line(left, top, right, top);
-  line(left, bottom, right, bottom);
-  line(left, top, left, bottom);
-  line(right, top, right, bottom);
+  DrawRectangle(left, top, right, bottom, static_cast<std::uint8_t>(graphics.colour));
+  MarkDrawn();
 }
 
 }  // namespace bgi

@@ -1,7 +1,9 @@
 #pragma once
 // Pixel access shared by the drawing operations: viewport-relative plotting
-// with clipping, on the active page.
+// and row spans with clipping, on the active page.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/graphics/graphics.h"
@@ -10,25 +12,53 @@ namespace bgi {
 
 inline Page& ActivePage() { return graphics.pages[static_cast<std::size_t>(graphics.active_page)]; }
 
+inline std::uint8_t* ScreenRow(int sy) {
+  return ActivePage().pixels.data() + static_cast<std::ptrdiff_t>(sy) * kScreenWidth;
+}
+
 // Records that the visual page may have changed.
 inline void MarkDrawn() {
   if (graphics.active_page == graphics.visual_page) ++graphics.visual_changes;
 }
 
-// Plots at viewport coordinates, clipped to the viewport when clipping is
-// on and to the screen always.
-inline void Plot(int x, int y, std::uint8_t colour) {
+// The columns of one screen row a drawing may touch; empty when first > last.
+struct ScreenSpan {
+  int y = 0;
+  int first = 0;
+  int last = -1;
+};
+
+// The screen span of row y from x1 to x2 (viewport coordinates, x1 <= x2),
+// clipped to the viewport when clipping is on and to the screen always.
+inline ScreenSpan ClipSpan(int y, int x1, int x2) {
   const ViewPort& v = graphics.viewport;
-  const int sx = x + v.left;
-  const int sy = y + v.top;
-  if (v.clip && (sx > v.right || sy > v.bottom || x < 0 || y < 0)) return;
-  if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return;
-  ActivePage().pixels[static_cast<std::size_t>(sy * kScreenWidth + sx)] = colour;
+  // The viewport always lies on the screen, so clipping to it is enough.
+  const ViewPort limits = v.clip ? v : ViewPort{};
+  ScreenSpan span{y + v.top, std::max(x1 + v.left, limits.left), std::min(x2 + v.left, limits.right)};
+  if (span.y < limits.top || span.y > limits.bottom) span.last = span.first - 1;
+  return span;
 }
 
-}  // namespace bgi
+// Plots at viewport coordinates, clipped like a span.
+inline void Plot(int x, int y, std::uint8_t colour) {
+  const ScreenSpan span = ClipSpan(y, x, x);
+  if (span.first <= span.last) ScreenRow(span.y)[span.first] = colour;
+}
 
-namespace bgi {
+// Fills row y from x1 to x2 (viewport coordinates, inclusive) in one colour.
+inline void FillSpan(int y, int x1, int x2, std::uint8_t colour) {
+  const ScreenSpan span = ClipSpan(y, x1, x2);
+  if (span.first <= span.last) std::fill_n(ScreenRow(span.y) + span.first, span.last - span.first + 1, colour);
+}
+
+// Fills row y from x1 to x2 (viewport coordinates, inclusive) in the fill
+// pattern and colour.
+void PatternSpan(int y, int x1, int x2);
+
 // A line from (x1, y1) to (x2, y2) in the given colour, both ends included.
 void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour);
+
+// The outline of a rectangle in the given colour, corners included.
+void DrawRectangle(int left, int top, int right, int bottom, std::uint8_t colour);
+
 }  // namespace bgi

@@ -1,0 +1,93 @@
+// Fill styles, bars and 3-D bars.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixels.h"
+
+namespace bgi {
+
+namespace {
+
+using Pattern = std::array<std::uint8_t, 8>;  // rows top to bottom, bit 7 the left column
+
+// The twelve standard patterns, by FillPattern number.
+constexpr std::array<Pattern, 12> kPatterns = {{
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // empty
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
+    {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // lines
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // thin slashes
+    {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83},  // thick slashes
+    {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1},  // thick backslashes
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // thin backslashes
+    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},  // light hatch: a square grid
+    {0xC3, 0x66, 0x3C, 0x18, 0x3C, 0x66, 0xC3, 0x81},  // heavy cross hatch
+    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},  // interleave: every other pixel
+    {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // wide dots
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // close dots
+}};
+
+void FillBar(int left, int top, int right, int bottom) {
+  const auto [x1, x2] = std::minmax(left, right);
+  const auto [y1, y2] = std::minmax(top, bottom);
+  for (int y = y1; y <= y2; ++y) PatternSpan(y, x1, x2);
+}
+
+}  // namespace
+
+void setfillstyle(int pattern, int colour) {
+  if (pattern < kEmptyFill || pattern > kCloseDotFill) {
+    graphics.result = kGrError;
+    return;
+  }
+  graphics.fill_pattern = pattern;
+  graphics.fill_colour = colour & 15;
+}
+
+void PatternSpan(int y, int x1, int x2) {
+  const ScreenSpan span = ClipSpan(y, x1, x2);
+  if (span.first > span.last) return;
+  const std::uint8_t bits = kPatterns[static_cast<std::size_t>(graphics.fill_pattern)][span.y & 7];
+  const auto fill = static_cast<std::uint8_t>(graphics.fill_colour);
+  const auto background = static_cast<std::uint8_t>(graphics.background);
+  std::uint8_t* row = ScreenRow(span.y);
+  if (bits == 0x00 || bits == 0xFF) {
+    std::fill_n(row + span.first, span.last - span.first + 1, bits ? fill : background);
+    return;
+  }
+  // Paint up to 8 pixels, then copy what is painted after itself, doubling
+  // it; the copies stay multiples of 8 long, so the pattern stays aligned.
+  std::uint8_t* start = row + span.first;
+  const int count = span.last - span.first + 1;
+  int painted = std::min(8, count);
+  for (int i = 0; i < painted; ++i) start[i] = (bits << ((span.first + i) & 7)) & 0x80 ? fill : background;
+  while (painted < count) {
+    const int n = std::min(painted, count - painted);
+    std::copy_n(start, n, start + painted);
+    painted += n;
+  }
+}
+
+void bar(int left, int top, int right, int bottom) {
+  FillBar(left, top, right, bottom);
+  MarkDrawn();
+}
+
+// The 3-D part goes depth pixels right and depth pixels up.
+void bar3d(int left, int top, int right, int bottom, int depth, int top_flag) {
+  const auto colour = static_cast<std::uint8_t>(graphics.colour);
+  FillBar(left, top, right, bottom);
+  DrawRectangle(left, top, right, bottom, colour);
+  DrawLine(right, bottom, right + depth, bottom - depth, colour);
+  DrawLine(right + depth, bottom - depth, right + depth, top - depth, colour);
+  if (top_flag) {
+    DrawLine(right, top, right + depth, top - depth, colour);
+    DrawLine(left, top, left + depth, top - depth, colour);
+    DrawLine(left + depth, top - depth, right + depth, top - depth, colour);
+  }
+  MarkDrawn();
+}
+
+}  // namespace bgi
