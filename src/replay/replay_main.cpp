@@ -1,1 +1,106 @@
-int main() { return 0; }
+// alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] SCRIPT
+//
+// Runs the program on the headless host in the current directory, playing
+// SCRIPT (see platform/headless/script.h). The last line on standard output
+// is "exit N" when the program ended with code N, or "running" when the
+// script ran out first. A bad command line or script line is reported on
+// stderr with exit status 2 before the program starts; otherwise the status
+// is 0, whatever the program did.
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/script.h"
+#include "platform/headless/text_log.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+struct ReplayOptions {
+  platform::HeadlessOptions host;
+  std::string log_path;  // empty: no log
+  std::string script_path;
+};
+
+// The options, or none after a message on stderr.
+std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
+  ReplayOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--no-mouse") {
+      options.host.mouse_present = false;
+    } else if (arg == "--clock" && has_value) {
+      const auto start = platform::ParseTimeOfDay(argv[++i]);
+      if (!start) {
+        std::cerr << "alembo-replay: bad --clock " << argv[i] << ", want HH:MM:SS.cc\n";
+        return std::nullopt;
+      }
+      options.host.start_time_of_day_ms = *start;
+    } else if (arg == "--log" && has_value) {
+      options.log_path = argv[++i];
+    } else if (arg.starts_with("-") || !options.script_path.empty()) {
+      options.script_path.clear();
+      break;
+    } else {
+      options.script_path = arg;
+    }
+  }
+  if (options.script_path.empty()) {
+    std::cerr << "usage: alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] SCRIPT\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "alembo-replay: cannot read " << path << '\n';
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  platform::ParsedScript script = platform::ParseScript(text.str());
+  if (script.error) {
+    std::cerr << path << ':' << script.error->line << ": " << script.error->message << '\n';
+    return std::nullopt;
+  }
+  return std::move(script.commands);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = ParseCommandLine(argc, argv);
+  if (!options) return kBadUsage;
+  auto commands = ReadScript(options->script_path);
+  if (!commands) return kBadUsage;
+  std::ofstream log;
+  if (!options->log_path.empty()) {
+    log.open(options->log_path);
+    if (!log) {
+      std::cerr << "alembo-replay: cannot write " << options->log_path << '\n';
+      return kBadUsage;
+    }
+  }
+
+  platform::HeadlessHost host(options->host);
+  host.Play(std::move(*commands));
+  if (log.is_open()) platform::StartTextLog(log, host);
+  platform::host = &host;
+  try {
+    const int code = RunProgram(host);
+    std::cout << "exit " << code << std::endl;
+  } catch (const platform::ScriptEnded&) {
+    std::cout << "running" << std::endl;
+  }
+  return 0;
+}

@@ -1,10 +1,16 @@
 #pragma once
-// The headless host: the same program with a virtual clock, for tests and
-// scripted runs. Delay advances the clock at once; every input poll advances
-// it by 1 ms. Nothing is shown; the framebuffer can be written as PNG.
+// The headless host: the same program with a virtual clock and scripted
+// input, for tests and scripted runs. Delay advances the clock at once;
+// every input poll advances it by 1 ms, then plays the script, if any
+// (script_player.h). Without a script, polls only advance the clock and a
+// test pushes its keys itself. Nothing is shown; shots are PNG files.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "platform/headless/script_player.h"
 #include "platform/host.h"
 
 namespace platform {
@@ -16,6 +22,7 @@ struct HeadlessOptions {
 
 class HeadlessHost final : public Host {
  public:
+  // Starts a fresh run: empty keyboard, mouse driver as at boot.
   explicit HeadlessHost(HeadlessOptions options = {});
 
   bool OpenScreen() override;
@@ -24,12 +31,19 @@ class HeadlessHost final : public Host {
   void Delay(std::uint32_t delay_ms) override;
   std::uint32_t TimeOfDayMs() override;
 
+  // Plays the script from the next poll; ScriptEnded is thrown when it ends.
+  void Play(std::vector<ScriptCommand> commands);
+
   // Virtual milliseconds since the host was made.
   std::uint64_t ElapsedMs() const { return elapsed_ms_; }
 
  private:
   HeadlessOptions options_;
   std::uint64_t elapsed_ms_ = 0;
+  std::optional<ScriptPlayback> playback_;
 };
+
+// "HH:MM:SS.cc" as milliseconds since midnight; none when malformed.
+std::optional<std::uint32_t> ParseTimeOfDay(std::string_view text);
 
 }  // namespace platform

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct RejectCase {
+  std::string_view arguments;
+  std::string_view script;  // written to s.txt
+  std::string_view message;  // a part of the message on stderr
+};
+
+// Each is refused before the program starts: status 2, nothing on stdout.
+TEST(ReplayCommandLine, RefusesBadArgumentsAndScripts) {
+  const RejectCase cases[] = {
+      {"", "", "usage"},
+      {"s.txt t.txt", "", "usage"},
+      {"--fast s.txt", "", "usage"},
+      {"s.txt --clock", "", "usage"},
+      {"--clock 24:00:00.00 s.txt", "", "--clock"},
+      {"--clock 9:00 s.txt", "", "--clock"},
+      {"no_such_script.txt", "", "cannot read"},
+      {"--log no/such/folder/log.txt s.txt", "", "cannot write"},
+      {"s.txt", "key a\n\njump 1 2\n", "s.txt:3:"},
+      {"--no-mouse s.txt", "# keys\nkey Ctrl+F11\n", "s.txt:2:"},
+  };
+  for (const RejectCase& c : cases) {
+    std::ofstream("s.txt") << c.script;
+    const std::string command =
+        "'" + std::string(ALEMBO_REPLAY) + "' " + std::string(c.arguments) + " >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.arguments;
+    EXPECT_EQ(Contents("out.txt"), "") << c.arguments;
+    EXPECT_NE(Contents("err.txt").find(c.message), std::string::npos)
+        << c.arguments << ": " << Contents("err.txt");
+  }
+}
+
+}  // namespace
