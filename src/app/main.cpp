@@ -1,2 +1,8 @@
 // The program in its window.
-int main() { return 0; }
+#include "app/program.h"
+#include "platform/window_host/window_host.h"
+
+int main() {
+  platform::WindowHost host;
+  return RunProgram(host);
+}

@@ -14,6 +14,14 @@ class ShortText {
 
   constexpr ShortText() = default;
   constexpr ShortText(std::string_view text) { Assign(text); }  // NOLINT: implicit by design
+  // A plain literal must be ASCII; write other texts as "..."_mz so that
+  // they are converted to Mazovia.
+  template <std::size_t N>
+  consteval ShortText(const char (&literal)[N]) {  // NOLINT: implicit by design
+    for (std::size_t i = 0; i + 1 < N; ++i)
+      if (static_cast<unsigned char>(literal[i]) >= 0x80) throw "non-ASCII literal without _mz";
+    Assign(std::string_view(literal, N - 1));
+  }
 
   constexpr void Assign(std::string_view text) {
     length_ = static_cast<std::uint8_t>(text.size() < kCapacity ? text.size() : kCapacity);

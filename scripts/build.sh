@@ -1,0 +1,9 @@
+#!/bin/sh
+# Configures and builds into $BUILD (default build/); extra CMake options in
+# $CMAKE_FLAGS.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+BUILD="${BUILD:-build}"
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_FLAGS:-}
+cmake --build "$BUILD" -j"$(nproc)"

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need, when missing.
+# Runs apt-get through sudo when not root.
+set -eu
+
+packages="build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
+googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux"
+[ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth"
+
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing:$missing"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing

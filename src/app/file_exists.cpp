@@ -1,0 +1,5 @@
+#include "app/file_exists.h"
+
+#include "platform/dos/dos_files.h"
+
+bool FileExists(const ShortText& name) { return platform::FindFirst(name) != platform::kNoMoreFiles; }

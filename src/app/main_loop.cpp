@@ -1,0 +1,122 @@
+#include "app/main_loop.h"
+
+#include "app/file_exists.h"
+#include "app/opening_screens.h"
+#include "app/saved_screen.h"
+#include "app/shell_state.h"
+#include "app/shutdown.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/text_input.h"
+#include "help/help_window.h"
+#include "help/information.h"
+#include "input/keycode.h"
+#include "input/mouse.h"
+#include "platform/keyboard.h"
+#include "platform/text/mazovia.h"
+#include "quiz/test_menu.h"
+#include "reference/reference_file.h"
+#include "reference/text_viewer.h"
+#include "reference/topic_lists.h"
+#include "table/element_catalogue.h"
+#include "table/hit_map.h"
+#include "tools/system_info.h"
+#include "tools/temperature_converter.h"
+
+namespace {
+
+constexpr KeyCode kEsc = 27;
+constexpr KeyCode kCtrlQ = 17;
+constexpr KeyCode kCtrlX = 24;
+
+bool LeftButtonIn(int x1, int x2, int y1, int y2) {
+  return mouse.Buttons == 1 && mouse.X >= x1 && mouse.X <= x2 && mouse.Y >= y1 && mouse.Y <= y2;
+}
+
+void AskBeforeExit() {
+  ConfirmExit(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz);
+}
+
+// Each test reads MouseState as it is then: a window opened by an earlier
+// step polls the mouse itself, so later steps see the state it left.
+void MousePass() {
+  PollMouse();
+  HitTestTable();
+  if (LeftButtonIn(0, 33, 0, 20)) {  // the title bar's close box
+    HidePointer();
+    AskBeforeExit();
+    RestoreScreen();
+  }
+  struct LegendRow {
+    int y1, y2;
+    std::string_view topic;
+  };
+  static constexpr LegendRow kLegendRows[] = {
+      {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
+  for (const LegendRow& row : kLegendRows)
+    if (LeftButtonIn(159, 357, row.y1, row.y2)) QuickInfo("1", row.topic);
+  if (mouse.Buttons == 2) {
+    HidePointer();
+    RunMainMenu(99, 132);
+    RestoreScreen();
+  }
+}
+
+void TypedSearch() {
+  HidePointer();
+  const ShortText text = SearchDialog(0, 121, 176, 49, 0, -1, 1, "Szukaj", "Tekst:", "");
+  shell.WaitBoxOnLoad = false;
+  ShowWaitBox(165, 165);
+  const bool found = FindTopicText("KOLBEX.PTC", text);
+  ShowPointer();
+  if (found && !text.Empty()) QuickInfo("0", text);
+  RestoreScreen();
+}
+
+bool StartsSearch(KeyCode key) {
+  return (key >= 32 && key <= 58) || (key >= 60 && key <= 66) || (key >= 69 && key <= 125);
+}
+
+// Hides the pointer, runs one window and puts the table back.
+template <typename Window>
+void OpenWindow(Window window) {
+  HidePointer();
+  window();
+  RestoreScreen();
+}
+
+// The rows are tested one after another against LastKey as each window
+// leaves it, so a window closed with the mouse after a key that matches a
+// later row is followed by that row's command.
+void RunKeyCommand(bool has_reference_file) {
+  const KeyCode& key = shell.LastKey;
+  if (key == kEsc) OpenWindow(AskBeforeExit);
+  if (has_reference_file && StartsSearch(key)) TypedSearch();
+  if (key == 9) OpenWindow([] { ShowInformation(113, 99); });
+  if (key == 68) OpenWindow([] { RunMainMenu(99, 132); });
+  if (key == 8 || key == 59) OpenWindow([] { ShowHelp(99, 99, "Pomoc"); });
+  if (has_reference_file && key == 67) OpenWindow(ShowElementList);
+  if (key == 7) OpenWindow(RunTestMenu);
+  if (has_reference_file && key == 22) OpenWindow(ShowGlossaryList);
+  if (has_reference_file && key == 4) OpenWindow(ShowDefinitionList);
+  if (key == 3) OpenWindow([] { ShowSystemInfo(99, 99, 0, 7); });
+  if (key == 1) OpenWindow([] { ShowAbout(165, 121); });
+  if (key == 20) OpenWindow([] { RunTemperatureConverter(198, 99, 0, 7); });
+}
+
+}  // namespace
+
+void MainLoop() {
+  SetHitOrigin(-4, 0);
+  const bool has_reference_file = FileExists("KOLBEX.PTC");
+  BuildElementList();
+  ShowPointer();
+  do {
+    shell.WaitBoxOnLoad = true;
+    do {
+      MousePass();
+    } while (!platform::KeyPressed());
+    shell.LastKey = ReadKeyCode();
+    RunKeyCommand(has_reference_file);
+  } while (shell.LastKey != kCtrlX && shell.LastKey != kCtrlQ);
+  ShutDown();
+}

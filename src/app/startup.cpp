@@ -1,0 +1,56 @@
+#include "app/startup.h"
+
+#include <cstdio>
+
+#include "app/file_exists.h"
+#include "app/opening_screens.h"
+#include "app/saved_screen.h"
+#include "app/shell_state.h"
+#include "input/mouse.h"
+#include "platform/dos/dos_files.h"
+#include "platform/graphics/graphics.h"
+#include "platform/program_exit.h"
+#include "platform/text/mazovia.h"
+#include "table/table_screen.h"
+
+void LoadFonts() {
+  for (std::size_t i = 0; i < shell.FontNames.size(); ++i) {
+    ShortText name = shell.DataDirectory;
+    name.Append(shell.FontNames[i]);
+    name.Append(".CHR");
+    std::vector<std::uint8_t>& buffer = shell.FontBuffers[i];
+    buffer = platform::ReadWholeFile(name);
+    if (bgi::registerbgifont(buffer.data(), buffer.size()) < 0) {
+      std::puts("** ERROR **");
+      platform::EndProgram(1);
+    }
+  }
+}
+
+void OpenGraphics(const ShortText& driver_path) {
+  int driver = bgi::kDetect;
+  int mode = 0;
+  bgi::initgraph(&driver, &mode, driver_path);
+  if (bgi::graphresult() != bgi::kGrOk) platform::EndProgram(9);
+  bgi::cleardevice();
+}
+
+void ClearScreen() {
+  bgi::cleardevice();
+  bgi::setbkcolor(0);
+}
+
+void StartUp() {
+  shell.DataDirectory = "DATA\\";
+  shell.TitleText = "Alembo: Układ okresowy pierwiastków v2.3                     F1 - Pomoc"_mz;
+  if (!FileExists("DATA")) shell.DataDirectory = "";
+  LoadFonts();
+  OpenGraphics("DATA");
+  InitMouse();
+  ClearScreen();
+  ShowSplash(66, 66);
+  DrawTableScreen(shell.TitleText);
+  CheckMouseDriver(143, 143);
+  StoreScreen(99, 99, 499, 255, table_screen);
+  RestoreScreen();
+}

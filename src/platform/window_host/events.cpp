@@ -1,0 +1,109 @@
+#include "platform/window_host/events.h"
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/window_host/keys.h"
+#include "platform/window_host/screen.h"
+
+namespace platform {
+namespace {
+
+std::optional<InputDevice> KeyWentDown(WindowState& state, const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F11 && key.repeat == 0) ToggleFullScreen(state);
+  // Held keys repeat at the system's rate, as the BIOS repeated them.
+  const KeyDown down = TranslateKeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
+  state.drop_next_text = !down.types_text;
+  if (down.press && PushKeyPress(*down.press)) return InputDevice::kKeyboard;
+  return std::nullopt;
+}
+
+std::optional<InputDevice> TextTyped(WindowState& state, const char* text) {
+  if (state.drop_next_text) {
+    state.drop_next_text = false;
+    return std::nullopt;
+  }
+  bool queued = false;
+  for (const KeyPress& press : TranslateText(text)) queued = PushKeyPress(press) || queued;
+  return queued ? std::optional(InputDevice::kKeyboard) : std::nullopt;
+}
+
+// Moves the driver's pointer to the screen pixel under window point (x, y);
+// true when the position the driver reports changed.
+bool PointerAt(const WindowState& state, int x, int y) {
+  const int old_x = mouse_driver.x;
+  const int old_y = mouse_driver.y;
+  const ScreenPoint point = AreaToScreen(x, y, ScreenInWindow(state));
+  MoveHostPointer(point.x, point.y);
+  return mouse_driver.x != old_x || mouse_driver.y != old_y;
+}
+
+std::optional<InputDevice> PointerMoved(const WindowState& state, const SDL_MouseMotionEvent& motion) {
+  if (PointerAt(state, motion.x, motion.y)) return InputDevice::kMouse;
+  return std::nullopt;
+}
+
+std::optional<InputDevice> ButtonChanged(WindowState& state, const SDL_MouseButtonEvent& button) {
+  // The driver knows two buttons: bit 0 left, bit 1 right.
+  const int bit = button.button == SDL_BUTTON_LEFT ? 1 : button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+  const int buttons = button.state == SDL_PRESSED ? state.buttons | bit : state.buttons & ~bit;
+  const bool moved = PointerAt(state, button.x, button.y);
+  if (!moved && buttons == state.buttons) return std::nullopt;
+  state.buttons = buttons;
+  SetHostButtons(buttons);
+  return InputDevice::kMouse;
+}
+
+// Ends the program through its quit handler, once: the handler's closing
+// screen waits in Delay, which takes events, and so further closes, again.
+void WindowClosed(WindowState& state) {
+  if (state.quitting || quit_handler == nullptr) return;
+  state.quitting = true;
+  quit_handler();
+}
+
+void WindowChanged(WindowState& state, const SDL_WindowEvent& window) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      state.window_needs_screen = true;
+      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      MeasureFrame(state);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      WindowClosed(state);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::optional<InputDevice> TakeEvent(WindowState& state, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      return KeyWentDown(state, event.key);
+    case SDL_KEYUP:
+      state.drop_next_text = false;
+      return std::nullopt;
+    case SDL_TEXTINPUT:
+      return TextTyped(state, event.text.text);
+    case SDL_MOUSEMOTION:
+      return PointerMoved(state, event.motion);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return ButtonChanged(state, event.button);
+    case SDL_WINDOWEVENT:
+      WindowChanged(state, event.window);
+      return std::nullopt;
+    case SDL_QUIT:
+      WindowClosed(state);
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace platform

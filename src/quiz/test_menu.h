@@ -1,0 +1,4 @@
+#pragma once
+// The test menu and the quizzes.
+
+void RunTestMenu();

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "tests/app/shell_fixture.h"
+#include "tests/app/window_stand_ins.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFonts[] = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
+                              "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
+
+class StartUp : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    window_calls = WindowCalls{};
+  }
+  static void CopyFonts(const fs::path& to) {
+    fs::create_directories(to);
+    for (const char* font : kFonts)
+      fs::copy_file(fs::path(ALEMBO_DATA_DIR) / (std::string(font) + ".CHR"),
+                    to / (std::string(font) + ".CHR"));
+  }
+};
+
+TEST_F(StartUp, WithoutDataFolderTheFontsComeFromTheCurrentFolder) {
+  CopyFonts(".");
+  EXPECT_EQ(Run("key Ctrl+X\n").exit_code, 0);
+  EXPECT_FALSE(window_calls.opened.empty());
+}
+
+TEST_F(StartUp, AMissingFontEndsWithTheRunTimeReport) {
+  CopyFonts("DATA");
+  fs::remove("DATA/GOTH.CHR");
+  testing::internal::CaptureStderr();
+  const ProgramRun run = Run("key Ctrl+X\n");
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.exit_code, 2);  // no such file
+  EXPECT_NE(report.find("Runtime error 2"), std::string::npos) << report;
+  EXPECT_NE(report.find("DATA\\GOTH.CHR"), std::string::npos) << report;
+  EXPECT_TRUE(window_calls.opened.empty());
+}
+
+TEST_F(StartUp, ACorruptFontEndsWithErrorAndCode1) {
+  CopyFonts("DATA");
+  fs::resize_file("DATA/SCRI.CHR", 10);
+  testing::internal::CaptureStdout();
+  const ProgramRun run = Run("key Ctrl+X\n");
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(console, "** ERROR **\n");
+  EXPECT_TRUE(window_calls.opened.empty());
+}
+
+TEST_F(StartUp, AFontFolderInPlaceOfAFontEndsWithItsErrorNumber) {
+  CopyFonts("DATA");
+  fs::remove("DATA/TRIP.CHR");
+  fs::create_directory("DATA/TRIP.CHR");
+  testing::internal::CaptureStderr();
+  const ProgramRun run = Run("key Ctrl+X\n");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.exit_code, EISDIR);
+}
+
+}  // namespace
