@@ -26,9 +26,8 @@ struct Misfiled {
   char32_t shown, listed_as;
 };
 constexpr Misfiled kMisfiled[] = {
-    {U'α', U'ΰ'}, {U'Γ', U'β'}, {U'π', U'γ'}, {U'Σ', U'δ'}, {U'σ', U'ε'},
-    {U'τ', U'η'}, {U'Φ', U'θ'}, {U'Θ', U'ι'}, {U'Ω', U'κ'}, {U'δ', U'λ'},
-    {U'φ', U'ν'}, {U'ε', U'ξ'}, {U'∩', U'ο'}, {U'≡', U'π'},
+    {U'α', U'ΰ'}, {U'Γ', U'β'}, {U'π', U'γ'}, {U'Σ', U'δ'}, {U'σ', U'ε'}, {U'τ', U'η'}, {U'Φ', U'θ'},
+    {U'Θ', U'ι'}, {U'Ω', U'κ'}, {U'δ', U'λ'}, {U'φ', U'ν'}, {U'ε', U'ξ'}, {U'∩', U'ο'}, {U'≡', U'π'},
 };
 
 // Left for right within the seven columns a glyph uses; the eighth is the
@@ -51,17 +50,23 @@ std::optional<psf::Glyph> GlyphFor(const psf::Font& font, char32_t c) {
   for (const Misfiled& m : kMisfiled)
     if (m.shown == c) return psf::Find(font, m.listed_as);
   switch (c) {
-    case U'►': return kRightTriangle;
-    case U'◄': return Mirror(kRightTriangle);
-    case U'▲': return kUpTriangle;
-    case U'▼': return Flip(kUpTriangle);
-    case U'∞': return kInfinity;
+    case U'►':
+      return kRightTriangle;
+    case U'◄':
+      return Mirror(kRightTriangle);
+    case U'▲':
+      return kUpTriangle;
+    case U'▼':
+      return Flip(kUpTriangle);
+    case U'∞':
+      return kInfinity;
     case U'⌐': {
       const auto not_sign = psf::Find(font, U'¬');
       if (!not_sign) return std::nullopt;
       return Mirror(*not_sign);
     }
-    default: return psf::Find(font, c);
+    default:
+      return psf::Find(font, c);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,8 @@ bool ParseJhf(const std::string& text, std::vector<Glyph>* glyphs) {
       // A move that no draw follows marks nothing: drop it.
       if (!pen_down && !glyph.points.empty() && glyph.points.back().op == format::kMove)
         glyph.points.pop_back();
-      glyph.points.push_back({pen_down ? format::kDraw : format::kMove, Coordinate(cx) - left,
-                              Coordinate(cy) - kBaseline});
+      glyph.points.push_back(
+          {pen_down ? format::kDraw : format::kMove, Coordinate(cx) - left, Coordinate(cy) - kBaseline});
       pen_down = true;
     }
     if (!glyph.points.empty() && glyph.points.back().op == format::kMove) glyph.points.pop_back();
@@ -104,7 +105,8 @@ std::vector<std::uint8_t> Encode(const std::vector<Glyph>& glyphs, int scale_num
   }
   if (total > 0xFFFF) return {};
   std::vector<std::uint8_t> out(std::begin(format::kMagic), std::end(format::kMagic));
-  for (const int value : {int{format::kVersion}, kFirstCode, kGlyphCount, kTop, bottom, scale_num, scale_den, 0})
+  for (const int value :
+       {int{format::kVersion}, kFirstCode, kGlyphCount, kTop, bottom, scale_num, scale_den, 0})
     out.push_back(static_cast<std::uint8_t>(value));
   Put16(&out, total);
   std::size_t first = 0;

@@ -1,15 +1,16 @@
 // Font 0: the glyph table made from the console font, drawing at every size
 // and in both directions, and where the program's vertical captions land.
+#include "platform/fonts/bitmap_font.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "fonts/font_screen.h"
-#include "platform/fonts/bitmap_font.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
 #include "psf_font.h"
+#include "tests/fonts/font_screen.h"
 
 namespace {
 
@@ -41,19 +42,22 @@ bgi::BitmapGlyph Mirrored(const bgi::BitmapGlyph& glyph) {  // within the 7 inke
   bgi::BitmapGlyph mirrored{};
   for (int row = 0; row < 8; ++row)
     for (int column = 0; column < 7; ++column)
-      if (Set(glyph, row, column)) mirrored[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80 >> (6 - column));
+      if (Set(glyph, row, column))
+        mirrored[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80 >> (6 - column));
   return mirrored;
 }
 
-bgi::BitmapGlyph Flipped(const bgi::BitmapGlyph& glyph) { return {glyph[7], glyph[6], glyph[5], glyph[4], glyph[3], glyph[2], glyph[1], glyph[0]}; }
+bgi::BitmapGlyph Flipped(const bgi::BitmapGlyph& glyph) {
+  return {glyph[7], glyph[6], glyph[5], glyph[4], glyph[3], glyph[2], glyph[1], glyph[0]};
+}
 
 bool BoxDrawing(char32_t c) { return c >= 0x2500 && c <= 0x257F; }
 
 // Codes whose glyphs are not the console font's glyph for their character:
 // drawn by the generator, or misfiled in the font's table.
 bool Substituted(int code) {
-  constexpr int kCodes[] = {0x10, 0x11, 0x1E, 0x1F, 0xA9, 0xE0, 0xE2, 0xE3, 0xE4, 0xE5, 0xE7,
-                            0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xF0};
+  constexpr int kCodes[] = {0x10, 0x11, 0x1E, 0x1F, 0xA9, 0xE0, 0xE2, 0xE3, 0xE4, 0xE5,
+                            0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xF0};
   return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }
 
@@ -71,7 +75,7 @@ TEST(BitmapGlyphs, PlaceThePolishLettersAndTheIbmGlyphs) {
     int code;
     char32_t shown;
   };
-  const Case cases[] = {{'A', U'A'}, {'a', U'a'}, {0x86, U'ą'}, {0x8F, U'Ą'}, {0x92, U'ł'}, {0x9C, U'Ł'},
+  const Case cases[] = {{'A', U'A'},  {'a', U'a'},  {0x86, U'ą'}, {0x8F, U'Ą'}, {0x92, U'ł'}, {0x9C, U'Ł'},
                         {0xA7, U'ż'}, {0xA1, U'Ż'}, {0xA2, U'ó'}, {0x01, U'☺'}, {0x18, U'↑'}, {0x19, U'↓'},
                         {0xB0, U'░'}, {0xDB, U'█'}, {0xE1, U'ß'}, {0xFB, U'√'}};
   for (const Case& c : cases) {
@@ -87,8 +91,10 @@ TEST(BitmapGlyphs, ArrowsAndTrianglesAreDistinct) {
   const int codes[] = {24, 25, 26, 27, 30, 31, 16, 17};
   for (const int a : codes) {
     EXPECT_FALSE(Blank(Glyph(a))) << a;
-    for (const int b : codes)
-      if (a != b) EXPECT_NE(Glyph(a), Glyph(b)) << a << " and " << b;
+    for (const int b : codes) {
+      if (a == b) continue;
+      EXPECT_NE(Glyph(a), Glyph(b)) << a << " and " << b;
+    }
   }
   EXPECT_EQ(Glyph(17), Mirrored(Glyph(16)));
   EXPECT_EQ(Glyph(31), Flipped(Glyph(30)));
@@ -104,9 +110,10 @@ TEST(BitmapGlyphs, EveryCharacterHasAGlyphOfItsOwn) {
     const char32_t shown = mazovia::kGlyphs[static_cast<std::size_t>(a)];
     if (shown == U' ' || shown == U'\u00A0' || BoxDrawing(shown)) continue;
     EXPECT_FALSE(Blank(Glyph(a))) << "code " << a;
-    for (int b = a + 1; b < 256; ++b)
-      if (!BoxDrawing(mazovia::kGlyphs[static_cast<std::size_t>(b)]))
-        EXPECT_NE(Glyph(a), Glyph(b)) << "codes " << a << " and " << b;
+    for (int b = a + 1; b < 256; ++b) {
+      if (BoxDrawing(mazovia::kGlyphs[static_cast<std::size_t>(b)])) continue;
+      EXPECT_NE(Glyph(a), Glyph(b)) << "codes " << a << " and " << b;
+    }
   }
   EXPECT_TRUE(Blank(Glyph(0)));
   EXPECT_TRUE(Blank(Glyph(' ')));
@@ -145,7 +152,8 @@ TEST_F(BitmapText, DrawsSetPixelsAsBlocksInTheColourOnly) {
       for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column) {
           const Placed at = Place(c.direction, c.size, x, y, static_cast<int>(text.size()), i, row, column);
-          const bool set = Set(Glyph(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])), row, column);
+          const bool set =
+              Set(Glyph(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])), row, column);
           expected_ink += set ? c.size * c.size : 0;
           for (int dy = 0; dy < c.size; ++dy)
             for (int dx = 0; dx < c.size; ++dx)
@@ -156,7 +164,8 @@ TEST_F(BitmapText, DrawsSetPixelsAsBlocksInTheColourOnly) {
     int ink = 0;
     for (int sy = 0; sy < bgi::kScreenHeight; ++sy)
       for (int sx = 0; sx < bgi::kScreenWidth; ++sx) ink += bgi::getpixel(sx, sy) == colour;
-    EXPECT_EQ(ink, expected_ink) << "pixels outside the text, direction " << c.direction << " size " << c.size;
+    EXPECT_EQ(ink, expected_ink) << "pixels outside the text, direction " << c.direction << " size "
+                                 << c.size;
   }
 }
 
@@ -186,17 +195,35 @@ struct VerticalLayout {
 };
 
 TEST_F(BitmapText, VerticalCaptionsFitTheirScreens) {
-  const int menu_x = 99, menu_y = 132;  // the main menu; its dark strip
-  const int quiz_x = 99, quiz_y = 99;   // the quiz window; the insides of its two gauges
-  const int disk_x = 117, disk_y = 183; // the diskette; the shutter's grey window and its hole
+  const int menu_x = 99, menu_y = 132;   // the main menu; its dark strip
+  const int quiz_x = 99, quiz_y = 99;    // the quiz window; the insides of its two gauges
+  const int disk_x = 117, disk_y = 183;  // the diskette; the shutter's grey window and its hole
   const VerticalLayout layouts[] = {
-      {"menu caption", "KOLBEX", 2, menu_x + 26, menu_y + 46, {menu_x + 5, menu_y + 4, menu_x + 29, menu_y + 156}},
-      {"answers gauge label", "Pytania: 100%", 1, quiz_x + 466, quiz_y + 55,
+      {"menu caption",
+       "KOLBEX",
+       2,
+       menu_x + 26,
+       menu_y + 46,
+       {menu_x + 5, menu_y + 4, menu_x + 29, menu_y + 156}},
+      {"answers gauge label",
+       "Pytania: 100%",
+       1,
+       quiz_x + 466,
+       quiz_y + 55,
        {quiz_x + 452, quiz_y + 55, quiz_x + 470, quiz_y + 163}},
-      {"right answers gauge label", "Odp.: 100%", 1, quiz_x + 429, quiz_y + 55,
+      {"right answers gauge label",
+       "Odp.: 100%",
+       1,
+       quiz_x + 429,
+       quiz_y + 55,
        {quiz_x + 415, quiz_y + 55, quiz_x + 433, quiz_y + 163}},
-      {"diskette label", "CD", 1, disk_x + 42, disk_y + 33,
-       {disk_x + 18, disk_y + 33, disk_x + 48, disk_y + 51}, {disk_x + 23, disk_y + 35, disk_x + 27, disk_y + 48}},
+      {"diskette label",
+       "CD",
+       1,
+       disk_x + 42,
+       disk_y + 33,
+       {disk_x + 18, disk_y + 33, disk_x + 48, disk_y + 51},
+       {disk_x + 23, disk_y + 35, disk_x + 27, disk_y + 48}},
   };
   for (const VerticalLayout& l : layouts) {
     const Ink ink = TextInk(0, bgi::kVertical, l.size, l.x, l.y, l.text);

@@ -1,4 +1,4 @@
-#include "fonts/font_screen.h"
+#include "tests/fonts/font_screen.h"
 
 #include <algorithm>
 #include <fstream>
@@ -57,7 +57,8 @@ Ink ScreenInk() {
   Ink ink;
   const auto& pixels = bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.active_page)].pixels;
   for (std::size_t i = 0; i < pixels.size(); ++i)
-    if (pixels[i] != 0) ink.insert({static_cast<int>(i % bgi::kScreenWidth), static_cast<int>(i / bgi::kScreenWidth)});
+    if (pixels[i] != 0)
+      ink.insert({static_cast<int>(i % bgi::kScreenWidth), static_cast<int>(i / bgi::kScreenWidth)});
   return ink;
 }
 

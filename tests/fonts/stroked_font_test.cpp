@@ -1,16 +1,17 @@
 // Stroked fonts: the files parse, corrupt or truncated ones are refused
 // without harm, fonts take their numbers in registration order, and text is
 // drawn from the right file in both directions.
+#include "platform/fonts/stroked_font.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "fonts/font_screen.h"
-#include "platform/fonts/stroked_font.h"
 #include "platform/fonts/stroked_font_format.h"
 #include "platform/graphics/graphics.h"
+#include "tests/fonts/font_screen.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 bool Parses(const Bytes& bytes) { return bgi::ParseStrokedFont(bytes).has_value(); }
 
-std::size_t GlyphAt(int index) { return format::kHeaderSize + static_cast<std::size_t>(index) * format::kGlyphSize; }
+std::size_t GlyphAt(int index) {
+  return format::kHeaderSize + static_cast<std::size_t>(index) * format::kGlyphSize;
+}
 
 void Put16(Bytes& bytes, std::size_t at, int value) {
   bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
@@ -55,13 +58,18 @@ TEST(StrokedFontFiles, CorruptionsAreRefused) {
       {"zero scale", [](Bytes& b) { b[format::kScaleNumAt] = 0; }},
       {"zero scale denominator", [](Bytes& b) { b[format::kScaleDenAt] = 0; }},
       {"scale too large", [](Bytes& b) { b[format::kScaleNumAt] = 255, b[format::kScaleDenAt] = 1; }},
-      {"more points than the file holds", [](Bytes& b) { Put16(b, format::kPointCountAt, Get16(b, format::kPointCountAt) + 1); }},
-      {"fewer points than the file holds", [](Bytes& b) { Put16(b, format::kPointCountAt, Get16(b, format::kPointCountAt) - 1); }},
+      {"more points than the file holds",
+       [](Bytes& b) { Put16(b, format::kPointCountAt, Get16(b, format::kPointCountAt) + 1); }},
+      {"fewer points than the file holds",
+       [](Bytes& b) { Put16(b, format::kPointCountAt, Get16(b, format::kPointCountAt) - 1); }},
       {"a byte after the points", [](Bytes& b) { b.push_back(0); }},
       {"glyph past the points", [](Bytes& b) { Put16(b, GlyphAt(94), Get16(b, format::kPointCountAt)); }},
       {"glyph longer than the points", [](Bytes& b) { b[GlyphAt(94) + 2] = 255; }},
       {"glyph starting with a draw",
-       [](Bytes& b) { b[GlyphAt(95) + static_cast<std::size_t>(Get16(b, GlyphAt('A' - ' '))) * format::kPointSize] = format::kDraw; }},
+       [](Bytes& b) {
+         b[GlyphAt(95) + static_cast<std::size_t>(Get16(b, GlyphAt('A' - ' '))) * format::kPointSize] =
+             format::kDraw;
+       }},
       {"unknown operation", [](Bytes& b) { b[GlyphAt(95) + 5 * format::kPointSize] = 2; }},
   };
   const Bytes& original = FontFile("TRIP");
@@ -137,7 +145,8 @@ TEST_F(StrokedText, FontsAreNumberedInRegistrationOrder) {
     ASSERT_TRUE(file.has_value());
     bgi::cleardevice();
     bgi::DrawStrokedText(*file, 0, 10, bgi::kHorizontal, 1, printable, 15);
-    EXPECT_EQ(TextInk(n, bgi::kHorizontal, 1, 0, 10, printable), font_test::ScreenInk()) << font_test::kFontNames[n - 1];
+    EXPECT_EQ(TextInk(n, bgi::kHorizontal, 1, 0, 10, printable), font_test::ScreenInk())
+        << font_test::kFontNames[n - 1];
   }
 }
 
@@ -152,7 +161,10 @@ TEST_F(StrokedText, AnUnregisteredFontIsAnErrorAndKeepsTheStyle) {
 
 TEST_F(StrokedText, CodesOutsideTheFontAdvanceLikeABlank) {
   for (const int font : {font_test::kTriplex, font_test::kSmall})
-    EXPECT_EQ(TextInk(font, bgi::kHorizontal, 4, 10, 10, "A\x86\x01" "B"), TextInk(font, bgi::kHorizontal, 4, 10, 10, "A  B"));
+    EXPECT_EQ(TextInk(font, bgi::kHorizontal, 4, 10, 10,
+                      "A\x86\x01"
+                      "B"),
+              TextInk(font, bgi::kHorizontal, 4, 10, 10, "A  B"));
 }
 
 TEST_F(StrokedText, VerticalTextIsHorizontalTextTurnedAQuarterLeft) {
@@ -176,8 +188,8 @@ TEST_F(StrokedText, TheObserverHearsOfEveryOuttextxy) {
   heard.clear();
   bgi::graphics.text_observer = [](const bgi::TextDrawn& t) {
     heard.push_back(std::to_string(t.x) + "," + std::to_string(t.y) + " f" + std::to_string(t.font) + " d" +
-                    std::to_string(t.direction) + " s" + std::to_string(t.size) + " c" + std::to_string(t.colour) +
-                    " " + std::string(t.text));
+                    std::to_string(t.direction) + " s" + std::to_string(t.size) + " c" +
+                    std::to_string(t.colour) + " " + std::string(t.text));
   };
   bgi::setcolor(4);
   bgi::settextstyle(font_test::kTriplex, bgi::kHorizontal, 3);

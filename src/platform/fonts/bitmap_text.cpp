@@ -21,7 +21,8 @@ void DrawBitmapText(int x, int y, int direction, int size, std::string_view text
             const int sy = y + length - 1 - along - column * size - k;
             FillSpan(sy, x - cell + row * size, x - cell + row * size + size - 1, colour);
           } else {
-            FillSpan(y + row * size + k, x + along + column * size, x + along + column * size + size - 1, colour);
+            FillSpan(y + row * size + k, x + along + column * size, x + along + column * size + size - 1,
+                     colour);
           }
       }
   }

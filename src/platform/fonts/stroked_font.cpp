@@ -1,8 +1,10 @@
 // Parsing and checking a stroked font file completely before it is used, so
 // that drawing never reads outside it.
-#include <algorithm>
-
 #include "platform/fonts/stroked_font.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "platform/fonts/stroked_font_format.h"
 
 namespace bgi {
@@ -13,12 +15,15 @@ namespace format = stroked_format;
 
 int U16(std::span<const std::uint8_t> bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; }
 
-std::size_t GlyphAt(int index) { return format::kHeaderSize + static_cast<std::size_t>(index) * format::kGlyphSize; }
+std::size_t GlyphAt(int index) {
+  return format::kHeaderSize + static_cast<std::size_t>(index) * format::kGlyphSize;
+}
 
 }  // namespace
 
 std::optional<StrokedFont> ParseStrokedFont(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < format::kHeaderSize || !std::equal(std::begin(format::kMagic), std::end(format::kMagic), bytes.begin()) ||
+  if (bytes.size() < format::kHeaderSize ||
+      !std::equal(std::begin(format::kMagic), std::end(format::kMagic), bytes.begin()) ||
       bytes[format::kVersionAt] != format::kVersion || bytes[format::kReservedAt] != 0)
     return std::nullopt;
   StrokedFont font;
@@ -34,7 +39,8 @@ std::optional<StrokedFont> ParseStrokedFont(std::span<const std::uint8_t> bytes)
       font.scale_num == 0 || font.scale_den == 0 || font.scale_num > format::kMaxScale * font.scale_den)
     return std::nullopt;
   const std::size_t points_at = GlyphAt(font.glyph_count);
-  if (bytes.size() != points_at + static_cast<std::size_t>(point_count) * format::kPointSize) return std::nullopt;
+  if (bytes.size() != points_at + static_cast<std::size_t>(point_count) * format::kPointSize)
+    return std::nullopt;
   for (int i = 0; i < font.glyph_count; ++i) {
     const std::size_t at = GlyphAt(i);
     const int first = U16(bytes, at);
@@ -58,7 +64,8 @@ StrokedGlyph GlyphOf(const StrokedFont& font, std::uint8_t code) {
   const std::size_t points_at = GlyphAt(font.glyph_count);
   const std::size_t first = static_cast<std::size_t>(U16(font.bytes, at));
   const std::size_t count = font.bytes[at + 2];
-  return {font.bytes[at + 3], font.bytes.subspan(points_at + first * format::kPointSize, count * format::kPointSize)};
+  return {font.bytes[at + 3],
+          font.bytes.subspan(points_at + first * format::kPointSize, count * format::kPointSize)};
 }
 
 }  // namespace bgi

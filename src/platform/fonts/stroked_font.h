@@ -36,7 +36,7 @@ StrokedGlyph GlyphOf(const StrokedFont& font, std::uint8_t code);
 // left corner at (x, y); vertical text reads upwards, its glyphs turned a
 // quarter left, and its top right corner is at (x - 1, y). Sizes run from 1
 // to 10.
-void DrawStrokedText(const StrokedFont& font, int x, int y, int direction, int size,
-                     std::string_view text, std::uint8_t colour);
+void DrawStrokedText(const StrokedFont& font, int x, int y, int direction, int size, std::string_view text,
+                     std::uint8_t colour);
 
 }  // namespace bgi

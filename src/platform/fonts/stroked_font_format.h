@@ -25,11 +25,11 @@ inline constexpr std::uint8_t kVersion = 1;
 inline constexpr std::size_t kVersionAt = 4;
 inline constexpr std::size_t kFirstCodeAt = 5;
 inline constexpr std::size_t kGlyphCountAt = 6;
-inline constexpr std::size_t kTopAt = 7;        // units from the text's top down to the baseline
-inline constexpr std::size_t kBottomAt = 8;     // units from the baseline down to the lowest stroke
-inline constexpr std::size_t kScaleNumAt = 9;   // pixels per unit at size 4:
-inline constexpr std::size_t kScaleDenAt = 10;  //   numerator / denominator
-inline constexpr std::size_t kReservedAt = 11;  // 0
+inline constexpr std::size_t kTopAt = 7;          // units from the text's top down to the baseline
+inline constexpr std::size_t kBottomAt = 8;       // units from the baseline down to the lowest stroke
+inline constexpr std::size_t kScaleNumAt = 9;     // pixels per unit at size 4:
+inline constexpr std::size_t kScaleDenAt = 10;    //   numerator / denominator
+inline constexpr std::size_t kReservedAt = 11;    // 0
 inline constexpr std::size_t kPointCountAt = 12;  // u16
 inline constexpr std::size_t kHeaderSize = 14;
 

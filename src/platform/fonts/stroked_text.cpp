@@ -15,11 +15,12 @@ struct Ratio {
   int num, den;
 };
 
-// Size n draws at kSizeFactor[n - 1] times the font's scale at size 4.
-// Sizes below 4 shrink more slowly than n / 4, so that size 1 stays legible:
-// the element symbols of the table are drawn at size 1.
-constexpr Ratio kSizeFactor[10] = {{9, 20}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
-                                   {5, 3}, {2, 1}, {5, 2}, {3, 1}, {15, 4}};
+// Size n draws at kSizeFactor[n - 1] times the font's scale at size 4. The
+// steps fit the program's texts to their screens: the element symbols at
+// size 1, the system information's disk warning at 2, the opening screen's
+// logo at 10.
+constexpr Ratio kSizeFactor[10] = {{9, 20}, {5, 8}, {3, 4}, {1, 1}, {4, 3},
+                                   {5, 3},  {2, 1}, {5, 2}, {3, 1}, {15, 4}};
 
 // Rounds a / b to the nearest integer, halves upwards; b > 0.
 int RoundDiv(long a, long b) {
@@ -34,8 +35,8 @@ struct Scale {
 
 }  // namespace
 
-void DrawStrokedText(const StrokedFont& font, int x, int y, int direction, int size,
-                     std::string_view text, std::uint8_t colour) {
+void DrawStrokedText(const StrokedFont& font, int x, int y, int direction, int size, std::string_view text,
+                     std::uint8_t colour) {
   const Ratio factor = kSizeFactor[std::clamp(size, 1, 10) - 1];
   const Scale scale{long{font.scale_num} * factor.num, long{font.scale_den} * factor.den};
   // Positions along the text are kept in units, so rounding never adds up.

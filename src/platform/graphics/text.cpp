@@ -1,6 +1,7 @@
 // Text: the style, outtextxy in the bitmap font or a registered stroked
 // font, and registering stroked fonts from their files' bytes.
 #include <algorithm>
+#include <array>
 
 #include "platform/fonts/bitmap_font.h"
 #include "platform/fonts/stroked_font.h"
@@ -38,7 +39,8 @@ void outtextxy(int x, int y, std::string_view text) {
     DrawStrokedText(*stroked, x, y, graphics.direction, graphics.char_size, text, colour);
   MarkDrawn();
   if (graphics.text_observer)
-    graphics.text_observer({x, y, graphics.font, graphics.direction, graphics.char_size, graphics.colour, text});
+    graphics.text_observer(
+        {x, y, graphics.font, graphics.direction, graphics.char_size, graphics.colour, text});
 }
 
 int registerbgifont(const void* font_bytes, std::size_t size) {
