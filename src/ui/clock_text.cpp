@@ -1,0 +1,15 @@
+#include "ui/clock_text.h"
+
+#include <string>
+
+#include "platform/clock.h"
+
+namespace {
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+}  // namespace
+
+ShortText ClockText() {
+  const platform::TimeOfDay t = platform::GetTime();
+  return ShortText(TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second) + "." +
+                   std::to_string(t.hundredths));
+}

@@ -1,0 +1,36 @@
+#include "ui/scroll_bar.h"
+
+#include "platform/graphics/graphics.h"
+#include "ui/buttons.h"
+#include "ui/fills.h"
+#include "ui/text.h"
+
+void SetScrollBar(ScrollBar& bar, int x, int y, int length) {
+  bar.BarX = static_cast<std::int16_t>(x);
+  bar.BarY = static_cast<std::int16_t>(y);
+  bar.Length = static_cast<std::int16_t>(length);
+}
+
+namespace {
+void DrawThumb(const ScrollBar& bar, int t, int press) {
+  DrawButtonBody(bar.BarX, bar.BarY + 18 + t, 21, 18, 0, 0, press);
+}
+}  // namespace
+
+void DrawScrollBar(const ScrollBar& bar, int t, int withThumb, int upPress, int downPress, int thumbPress) {
+  const int x = bar.BarX, y = bar.BarY, length = bar.Length;
+  SetTextStyle(0, bgi::kHorizontal, 1);
+  bgi::setcolor(0);
+  bgi::line(x, y, x, y + length);
+  bgi::line(x + 21, y, x + 21, y + length);
+  FillBox(x + 1, y + 19, 19, length - 38, 7);
+  if (withThumb == 1) DrawThumb(bar, t, thumbPress);
+  DrawButtonBody(x, y, 21, 18, 0, 0, upPress);
+  bgi::setcolor(0);
+  DrawText(x + 7, y + 5, "\x1e");
+  DrawButtonBody(x, y + length - 18, 21, 18, 0, 0, downPress);
+  bgi::setcolor(0);
+  DrawText(x + 7, y + length - 13, "\x1f");
+}
+
+void DrawScrollThumb(const ScrollBar& bar, int t) { DrawThumb(bar, t, 0); }

@@ -1,0 +1,3 @@
+#include "ui/yes_no_text.h"
+
+ShortText YesNoText(bool flag) { return flag ? ShortText("Yes") : ShortText("No"); }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/text/short_text.h"
+
+// "Yes" when the flag is set, else "No".
+ShortText YesNoText(bool flag);
