@@ -3,8 +3,8 @@
 // A modal loop as the program runs them, over the window host: KeyPressed
 // and the mouse driver's function 3 in a tight loop, the pointer redrawn
 // where it moved. With --read-clock each pass also reads the time of day
-// and blinks a caret by it, as a text input dialog does. Esc or closing the
-// window ends it.
+// and blinks a caret by it, as the text input dialogs do. Esc or closing
+// the window ends it.
 
 #include <string_view>
 
@@ -25,7 +25,6 @@ void DrawMarker(int x, int y, int colour) {
 void RunLoop(bool read_clock) {
   int drawn_x = 0;
   int drawn_y = 0;
-  bool caret_on = false;
   for (;;) {
     if (platform::KeyPressed() && platform::ReadKey() == 27) return;
     platform::MouseRegisters registers;
@@ -38,12 +37,11 @@ void RunLoop(bool read_clock) {
       DrawMarker(drawn_x, drawn_y, 15);
     }
     if (read_clock) {
-      // The caret blinks with the tenths of seconds, like ClockText's.
-      const bool on = platform::GetTime().hundredths / 10 % 2 == 0;
-      if (on != caret_on) {
-        caret_on = on;
-        DrawMarker(316, 236, on ? 14 : 1);
-      }
+      // The program's caret rule: on every pass, drawn while the tenths of
+      // the second read 9, cleared while they read 4.
+      const int tenths = platform::GetTime().hundredths / 10;
+      if (tenths == 9) DrawMarker(316, 236, 14);
+      if (tenths == 4) DrawMarker(316, 236, 1);
     }
   }
 }

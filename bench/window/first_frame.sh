@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Time from start to the first frame shown, in a window under Xvfb: runs
-# window_first_frame (built in DIR/bench/window) N times and prints each
-# run and the median of each column.
+# window_first_frame (built in DIR/bench/window) N times, a second apart,
+# and prints each run and the median of each column.
 #
 #   bench/window/first_frame.sh [--build DIR] [--runs N]
 set -euo pipefail
@@ -27,6 +27,9 @@ start_xvfb
 echo "# $program under Xvfb $DISPLAY, $runs runs (ms)"
 results=$(mktemp)
 for _ in $(seq "$runs"); do
+  # Xvfb is still tearing the last client down for some 40 ms after it
+  # quits, which slows the next start; a user starts the program cold.
+  sleep 1
   "$program" "$EPOCHREALTIME" | paste -sd' '
 done | tee "$results"
 print_medians <"$results"

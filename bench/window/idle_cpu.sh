@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Idle cost of a program in a window under Xvfb: CPU as a percent of one
-# core (all threads, from /proc/PID/stat), wake-ups a second (voluntary
-# context switches of the main thread), threads, and peak RSS (VmHWM).
+# core (all threads, utime + stime from /proc/PID/stat), the same as CPU
+# milliseconds a second from the threads' schedstat (finer than the clock
+# ticks of stat), wake-ups a second (voluntary context switches of the main
+# thread), threads, and peak RSS (VmHWM).
 #
 #   bench/window/idle_cpu.sh [--build DIR] [--settle S] [--measure S] [--runs N] [COMMAND ARGS...]
 #
@@ -40,10 +42,13 @@ trap stop_xvfb EXIT
 ticks_per_s=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time of all the process's threads in nanoseconds, for the small figures
+# that clock ticks cannot resolve.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns }'; }
 status_field() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 
 measure_once() {
-  local pid cpu0 cpu1 switches0 switches1 threads hwm
+  local pid cpu0 cpu1 ns0 ns1 switches0 switches1 threads hwm
   (cd "$workdir" && exec "$@") >/dev/null 2>&1 &
   pid=$!
   sleep "$settle_s"
@@ -52,18 +57,21 @@ measure_once() {
     return 1
   fi
   cpu0=$(cpu_ticks "$pid")
+  ns0=$(cpu_ns "$pid")
   switches0=$(status_field "$pid" voluntary_ctxt_switches)
   sleep "$measure_s"
   cpu1=$(cpu_ticks "$pid")
+  ns1=$(cpu_ns "$pid")
   switches1=$(status_field "$pid" voluntary_ctxt_switches)
   threads=$(status_field "$pid" Threads)
   hwm=$(status_field "$pid" VmHWM)
   # SIGTERM reaches SDL as a quit: the program ends as when its window closes.
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true
-  awk -v c=$((cpu1 - cpu0)) -v w=$((switches1 - switches0)) -v t="$ticks_per_s" -v s="$measure_s" \
-    -v th="$threads" -v kb="$hwm" \
-    'BEGIN { printf "cpu_percent %.2f wakeups_per_s %.1f threads %d peak_rss_mb %.1f\n", 100 * c / t / s, w / s, th, kb / 1024 }'
+  awk -v c=$((cpu1 - cpu0)) -v ns=$((ns1 - ns0)) -v w=$((switches1 - switches0)) -v t="$ticks_per_s" \
+    -v s="$measure_s" -v th="$threads" -v kb="$hwm" \
+    'BEGIN { printf "cpu_percent %.2f cpu_ms_per_s %.3f wakeups_per_s %.1f threads %d peak_rss_mb %.1f\n",
+             100 * c / t / s, ns / 1e6 / s, w / s, th, kb / 1024 }'
 }
 
 start_xvfb

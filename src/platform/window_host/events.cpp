@@ -8,9 +8,10 @@
 namespace platform {
 namespace {
 
+// Held keys come again at the system's repeat rate, and are taken again as
+// the BIOS took its repeats; only F11 toggles once per press.
 std::optional<InputDevice> KeyWentDown(WindowState& state, const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_F11 && key.repeat == 0) ToggleFullScreen(state);
-  // Held keys repeat at the system's rate, as the BIOS repeated them.
   const KeyDown down = TranslateKeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
   state.drop_next_text = !down.types_text;
   if (down.press && PushKeyPress(*down.press)) return InputDevice::kKeyboard;

@@ -26,8 +26,12 @@ void MapPalette(WindowState& state, Uint32 format) {
   SDL_FreeFormat(pixel_format);
 }
 
+const bgi::Page& VisualPage() {
+  return bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.visual_page)];
+}
+
 void CopyScreenToTexture(const WindowState& state) {
-  const auto& pixels = bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.visual_page)].pixels;
+  const auto& pixels = state.shown.pixels;
   void* texels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(state.texture, nullptr, &texels, &pitch) != 0) return;
@@ -98,19 +102,32 @@ void CloseWindow(WindowState& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool ScreenChanged(const WindowState& state) {
-  return state.window_needs_screen || state.shown_changes != bgi::graphics.visual_changes;
+bool ScreenChanged(WindowState& state) {
+  const std::uint64_t changes = bgi::graphics.visual_changes;
+  if (state.window_needs_screen) return true;
+  if (changes == state.shown_changes) return false;
+  if (changes == state.differs_at_changes) return true;
+  if (VisualPage().pixels != state.shown.pixels) {
+    state.differs_at_changes = changes;
+    return true;
+  }
+  state.shown_changes = changes;
+  return false;
 }
 
 void Present(WindowState& state, std::uint64_t now_us) {
+  state.shown = VisualPage();
   CopyScreenToTexture(state);
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(state.renderer, &width, &height);
   const PixelRect screen = FitScreen(width, height);
   const SDL_Rect target{screen.x, screen.y, screen.width, screen.height};
-  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(state.renderer);
+  // Only a letterboxed screen leaves borders to clear.
+  if (screen.width != width || screen.height != height) {
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+  }
   SDL_RenderCopy(state.renderer, state.texture, nullptr, &target);
   SDL_RenderPresent(state.renderer);
   state.shown_changes = bgi::graphics.visual_changes;

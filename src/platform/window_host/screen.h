@@ -13,8 +13,10 @@ bool OpenWindow(WindowState& state);
 // Closes the window and stops SDL's video.
 void CloseWindow(WindowState& state);
 
-// True when the window shows something other than the screen.
-bool ScreenChanged(const WindowState& state);
+// True when the window shows something other than the screen. Drawing that
+// left every pixel as it was counts as no change: blink loops draw the same
+// caret again on every pass.
+bool ScreenChanged(WindowState& state);
 // Shows the visual page, letterboxed at the largest whole scale.
 void Present(WindowState& state, std::uint64_t now_us);
 

@@ -3,13 +3,9 @@
 // scaled by a whole factor, keys as the PC BIOS queued them, the mouse in
 // screen pixels.
 //
-// The program waits as a DOS program does, by polling the keyboard and the
-// mouse in tight loops. A poll that finds nothing new, when every change has
-// been polled for, waits on the window's events until the next thing due: a
-// frame held back by the one-frame limit, or, if the program read the time
-// of day since it last waited, the next moment the time of day changes. A
-// loop that never reads the time waits for the next event, so an idle
-// program costs nothing.
+// The program polls the keyboard and the mouse in tight loops, as a DOS
+// program does; the host makes those loops sleep (see wait_policy.h), so an
+// idle program costs nothing.
 
 #include <cstdint>
 #include <memory>

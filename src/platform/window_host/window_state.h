@@ -7,17 +7,15 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/graphics/graphics.h"
+
 namespace platform {
 
-// What the program can look at: the two input devices and the clock.
-enum class Source { kKeyboard, kMouse, kClock };
-
-// A change the program has not yet looked at: keys queued or the pointer or
-// buttons changed (seen when that device is polled), or the time of day it
-// last read moved on (seen when it reads the time again).
+// A change to one device's state (keys queued, pointer moved, buttons
+// changed) that the program has not yet polled that device for.
 struct UnseenChange {
   bool pending = false;
-  // Polls of the devices since the change.
+  // Polls of the other device since the change.
   int polls = 0;
 };
 
@@ -31,17 +29,24 @@ struct WindowState {
   // Presenting: at most once a display frame, only when something changed.
   std::uint64_t frame_us = 16'667;
   std::uint64_t last_present_us = 0;
+  bgi::Page shown{};  // the screen as last shown
   std::uint64_t shown_changes = 0;  // bgi::graphics.visual_changes when last shown
+  std::uint64_t differs_at_changes = 0;  // visual_changes when found to differ from shown
   bool window_needs_screen = false;  // exposed or resized since last shown
   std::uint64_t frames_presented = 0;
 
-  // Indexed by Source.
-  std::array<UnseenChange, 3> unseen{};
-  // When the time of day the program last read changes; 0 when it has not
-  // read the time since the last change.
+  // Indexed by InputDevice.
+  std::array<UnseenChange, 2> unseen{};
+  // When the time of day the program last read changes; 0 until it reads it.
   std::uint64_t clock_change_us = 0;
+  // Polls in a row in which the program neither got input, nor read the
+  // time, nor drew on the screen; and what it had drawn at the last poll.
+  int quiet_polls = 0;
+  std::uint64_t changes_at_last_poll = 0;
+  // When the last Delay ended; a recent one means delays pace the program.
+  std::uint64_t last_delay_end_us = 0;
 
-  int buttons = 0;
+  int buttons = 0;  // held, as the driver reports them: bit 0 left, bit 1 right
   // The text input that follows a key down belongs to that key; dropped when
   // the key gave its press at once.
   bool drop_next_text = false;

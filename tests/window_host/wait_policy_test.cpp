@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/graphics/graphics.h"
+#include "platform/window_host/screen.h"
+#include "platform/window_host/wait_policy.h"
+
+namespace {
+
+using platform::InputDevice;
+using platform::WindowState;
+
+constexpr std::uint64_t kNowUs = 10'000'000;
+constexpr std::uint64_t kFrameUs = 16'667;
+
+// kNowUs moved by a number of microseconds, earlier when negative.
+std::uint64_t NowPlus(int us) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(kNowUs) + us); }
+
+struct WaitCase {
+  const char* name;
+  bool keyboard_unseen;
+  int mouse_unseen_polls;  // -1: no unseen change to the mouse
+  bool screen_drawn;       // a frame drawn since the present 5 ms ago
+  std::optional<int> delay_ended_us_ago;
+  std::optional<int> clock_change_in_us;
+  int quiet_polls;
+  bool waits;
+  std::optional<int> until_in_us;  // none: until the next event
+};
+
+constexpr std::nullopt_t kNone = std::nullopt;
+
+const WaitCase kWaitCases[] = {
+    // name                                  key    mouse drawn  delay   clock   quiet wait   until
+    {"idle: wait for the next event",        false, -1,   false, kNone,  kNone,  8,    true,  kNone},
+    {"a loop just entered: a pass first",    false, -1,   false, kNone,  kNone,  2,    false, kNone},
+    {"a key not yet read",                   true,  -1,   false, kNone,  kNone,  8,    false, kNone},
+    {"the mouse changed, yet to be polled",  false, 1,    false, kNone,  kNone,  8,    false, kNone},
+    {"the mouse changed, the loop ignores",  false, 8,    false, kNone,  kNone,  8,    true,  kNone},
+    {"a frame held back",                    false, -1,   true,  kNone,  kNone,  0,    true,  11'667},
+    {"a frame held back, delays pacing",     false, -1,   true,  2'000,  kNone,  0,    false, kNone},
+    {"a frame held back, delays over",       false, -1,   true,  20'000, kNone,  0,    true,  11'667},
+    {"the time read changes",                false, -1,   false, kNone,  30'000, 0,    true,  30'000},
+    {"the time changes before the frame",    false, -1,   true,  kNone,  5'000,  0,    true,  5'000},
+    {"the time changed, not read again",     false, -1,   false, kNone,  -1'000, 0,    false, kNone},
+    {"the time changed, a quiet pass since", false, -1,   false, kNone,  -1'000, 8,    true,  kNone},
+};
+
+class WaitPolicy : public ::testing::Test {
+ protected:
+  void SetUp() override { bgi::graphics = bgi::GraphicsState{}; }
+  std::unique_ptr<WindowState> state_ = std::make_unique<WindowState>();
+};
+
+TEST_F(WaitPolicy, PollWaitsUntilTheNextThingDue) {
+  for (const WaitCase& c : kWaitCases) {
+    SCOPED_TRACE(c.name);
+    WindowState& state = *state_;
+    state = WindowState{};
+    bgi::graphics.visual_changes = 0;
+    bgi::graphics.pages[0].pixels[0] = 0;
+    state.frame_us = kFrameUs;
+    state.last_present_us = NowPlus(-5'000);
+    state.unseen[0] = {c.keyboard_unseen, 0};
+    if (c.mouse_unseen_polls >= 0) state.unseen[1] = {true, c.mouse_unseen_polls};
+    if (c.screen_drawn) {
+      bgi::graphics.pages[0].pixels[0] = 4;
+      ++bgi::graphics.visual_changes;
+    }
+    if (c.delay_ended_us_ago) state.last_delay_end_us = NowPlus(-*c.delay_ended_us_ago);
+    if (c.clock_change_in_us) state.clock_change_us = NowPlus(*c.clock_change_in_us);
+    state.quiet_polls = c.quiet_polls;
+
+    const platform::PollWait wait = platform::DecidePollWait(state, InputDevice::kKeyboard, kNowUs);
+    EXPECT_EQ(wait.waits, c.waits);
+    ASSERT_EQ(wait.until_us.has_value(), c.until_in_us.has_value());
+    if (c.until_in_us) {
+      EXPECT_EQ(*wait.until_us, NowPlus(*c.until_in_us));
+    }
+  }
+}
+
+struct ScreenCase {
+  const char* name;
+  bool window_needs_screen;
+  bool drawn;           // a drawing operation touched the visual page
+  bool pixels_changed;  // and changed a pixel
+  bool changed;
+};
+
+const ScreenCase kScreenCases[] = {
+    {"nothing drawn", false, false, false, false},
+    {"a pixel changed", false, true, true, true},
+    {"drawn again as it was", false, true, false, false},
+    {"the window exposed", true, false, false, true},
+};
+
+TEST_F(WaitPolicy, ScreenChangesOnlyWhenAPixelDoes) {
+  for (const ScreenCase& c : kScreenCases) {
+    SCOPED_TRACE(c.name);
+    WindowState& state = *state_;
+    state = WindowState{};
+    bgi::graphics.pages[0].pixels[1234] = 0;
+    state.window_needs_screen = c.window_needs_screen;
+    if (c.drawn) ++bgi::graphics.visual_changes;
+    if (c.pixels_changed) bgi::graphics.pages[0].pixels[1234] = 15;
+    EXPECT_EQ(platform::ScreenChanged(state), c.changed);
+    EXPECT_EQ(platform::ScreenChanged(state), c.changed) << "asked again";
+  }
+}
+
+TEST_F(WaitPolicy, PollingSeesItsDeviceAndCountsForTheOther) {
+  WindowState& state = *state_;
+  platform::NoteChanged(state, InputDevice::kKeyboard);
+  platform::NoteChanged(state, InputDevice::kMouse);
+  platform::NotePolled(state, InputDevice::kMouse);
+  EXPECT_FALSE(state.unseen[1].pending);
+  EXPECT_TRUE(state.unseen[0].pending);
+  EXPECT_EQ(state.unseen[0].polls, 1);
+  for (int i = 0; i < 20; ++i) platform::NotePolled(state, InputDevice::kMouse);
+  EXPECT_EQ(state.unseen[0].polls, platform::kPollsPerPass);
+  platform::NotePolled(state, InputDevice::kKeyboard);
+  EXPECT_FALSE(state.unseen[0].pending);
+}
+
+struct QuietCase {
+  const char* name;
+  bool drawn_since_last_poll;
+  int quiet_before;
+  int quiet_after;
+};
+
+const QuietCase kQuietCases[] = {
+    {"a quiet poll counts", false, 3, 4},
+    {"drawing starts the count again", true, 5, 1},
+    {"the count stops at a pass", false, platform::kPollsPerPass, platform::kPollsPerPass},
+};
+
+TEST_F(WaitPolicy, QuietPollsCountPollsWithoutDrawing) {
+  for (const QuietCase& c : kQuietCases) {
+    SCOPED_TRACE(c.name);
+    WindowState& state = *state_;
+    state = WindowState{};
+    state.changes_at_last_poll = bgi::graphics.visual_changes;
+    if (c.drawn_since_last_poll) ++bgi::graphics.visual_changes;
+    state.quiet_polls = c.quiet_before;
+    platform::NotePolled(state, InputDevice::kKeyboard);
+    EXPECT_EQ(state.quiet_polls, c.quiet_after);
+  }
+}
+
+}  // namespace
