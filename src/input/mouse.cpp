@@ -17,6 +17,15 @@ PointerImages pointer;
 
 std::uint16_t Word(int value) { return static_cast<std::uint16_t>(value); }
 
+// Driver functions 7 and 8 take the limits in CX and DX.
+void SetMouseRange(std::uint16_t function, int min, int max) {
+  platform::MouseRegisters r;
+  r.ax = function;
+  r.cx = Word(min);
+  r.dx = Word(max);
+  platform::CallMouseDriver(r);
+}
+
 // Draws the bits of one table on the cleared hidden page and takes the square.
 std::vector<std::uint8_t> ImageOfBits(const std::array<std::uint16_t, 16>& bits) {
   bgi::clearviewport();
@@ -56,21 +65,9 @@ void ReadMouse() {
   mouse.Y = static_cast<std::int16_t>(r.dx);
 }
 
-void SetMouseXRange(int min, int max) {
-  platform::MouseRegisters r;
-  r.ax = 7;
-  r.cx = Word(min);
-  r.dx = Word(max);
-  platform::CallMouseDriver(r);
-}
+void SetMouseXRange(int min, int max) { SetMouseRange(7, min, max); }
 
-void SetMouseYRange(int min, int max) {
-  platform::MouseRegisters r;
-  r.ax = 8;
-  r.cx = Word(min);
-  r.dx = Word(max);
-  platform::CallMouseDriver(r);
-}
+void SetMouseYRange(int min, int max) { SetMouseRange(8, min, max); }
 
 void BuildPointerImages() {
   bgi::setactivepage(1);
@@ -87,8 +84,7 @@ void InitMouse() {
   ResetMouse();
   if (!mouse.MousePresent) return;
   BuildPointerImages();
-  SetMouseXRange(0, bgi::getmaxx());
-  SetMouseYRange(0, bgi::getmaxy());
+  ReleaseMouse();
   DrawPointerAt(mouse.DrawnX, mouse.DrawnY);
 }
 
