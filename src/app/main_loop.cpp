@@ -24,16 +24,9 @@
 
 namespace {
 
-constexpr KeyCode kEsc = 27;
-constexpr KeyCode kCtrlQ = 17;
-constexpr KeyCode kCtrlX = 24;
-
-bool LeftButtonIn(int x1, int x2, int y1, int y2) {
-  return mouse.Buttons == 1 && mouse.X >= x1 && mouse.X <= x2 && mouse.Y >= y1 && mouse.Y <= y2;
-}
-
 void AskBeforeExit() {
-  ConfirmExit(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz);
+  ConfirmExit(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz,
+              exit_box);
 }
 
 // Each test reads MouseState as it is then: a window opened by an earlier
@@ -89,7 +82,7 @@ void OpenWindow(Window window) {
 // later row is followed by that row's command.
 void RunKeyCommand(bool has_reference_file) {
   const KeyCode& key = shell.LastKey;
-  if (key == kEsc) OpenWindow(AskBeforeExit);
+  if (key == keys::kEsc) OpenWindow(AskBeforeExit);
   if (has_reference_file && StartsSearch(key)) TypedSearch();
   if (key == 9) OpenWindow([] { ShowInformation(113, 99); });
   if (key == 68) OpenWindow([] { RunMainMenu(99, 132); });
@@ -117,6 +110,6 @@ void MainLoop() {
     } while (!platform::KeyPressed());
     shell.LastKey = ReadKeyCode();
     RunKeyCommand(has_reference_file);
-  } while (shell.LastKey != kCtrlX && shell.LastKey != kCtrlQ);
+  } while (shell.LastKey != keys::kCtrlX && shell.LastKey != keys::kCtrlQ);
   ShutDown();
 }

@@ -1,8 +1,117 @@
 #include "app/opening_screens.h"
 
-// These screens are not drawn yet: each returns at once.
-void ShowSplash(int, int) {}
-void CheckMouseDriver(int, int) {}
-void ShowWaitBox(int, int) {}
-void ConfirmExit(int, int, int, int, const ShortText&, const ShortText&, const ShortText&,
-                 const ShortText&) {}
+#include "app/shutdown.h"
+#include "input/mouse.h"
+#include "platform/clock.h"
+#include "platform/graphics/graphics.h"
+#include "ui/canvas.h"
+#include "ui/captions.h"
+#include "ui/close_boxes.h"
+#include "ui/fills.h"
+#include "ui/panels.h"
+#include "ui/pictures.h"
+#include "ui/please_wait.h"
+#include "ui/primitives.h"
+#include "ui/text.h"
+
+namespace {
+
+ShortText FirstCharacters(const ShortText& text, std::size_t n) {
+  ShortText first = text;
+  first.Truncate(n);
+  return first;
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, int colour) {
+  bgi::setcolor(colour);
+  bgi::line(x1, y1, x2, y2);
+}
+
+// A disc in a dark colour, its upper half in a light one, and a white
+// highlight `rise` pixels above the centre.
+void DrawAtom(int x, int y, int radius, int dark, int light, int highlight, int rise) {
+  Disc(x, y, radius, dark);
+  UpperHalfDisc(x, y, radius, light);
+  Disc(x, y - rise, highlight, 15);
+}
+
+// H2O: the bond as a shaded rod, the red oxygen between two blue hydrogens,
+// and their letters.
+void DrawWaterMolecule(int x, int y) {
+  constexpr int kBondRows[][2] = {{220, 0}, {227, 0}, {221, 15}, {222, 15}, {225, 8}, {226, 8}};
+  for (const auto& [row, colour] : kBondRows) DrawLine(x + 77, y + row, x + 211, y + row, colour);
+  DrawAtom(x + 144, y + 222, 19, 4, 12, 4, 15);
+  DrawAtom(x + 211, y + 222, 16, 1, 9, 3, 12);
+  DrawAtom(x + 77, y + 222, 16, 1, 9, 3, 12);
+  SetTextStyleColour(1, bgi::kHorizontal, 4, 0);
+  DrawText(x + 67, y + 204, "H");
+  DrawText(x + 201, y + 204, "H");
+  DrawText(x + 137, y + 204, "O");
+}
+
+}  // namespace
+
+void ShowSplash(int x, int y) {
+  bgi::cleardevice();
+  bgi::setbkcolor(0);
+  bgi::setfillstyle(bgi::kInterleaveFill, 7);
+  bgi::bar(x - 6, y - 6, x + 505, y + 318);
+  Canvas splash;
+  SetPanel(splash, x, y, 499, 311, 12);
+  DrawRaisedPanel(splash);
+  SetInnerPanel(splash, x + 11, y + 11, 477, 288);
+  DrawSunkenPanel(splash);
+  SetTextStyle(1, bgi::kHorizontal, 3);
+  DrawShadowText(x + 240, y + 257, 4, "(C) 2026 Alembo");
+  SetTextStyle(0, bgi::kHorizontal, 1);
+  DrawShadowText(x + 268, y + 201, 15, "Program:");
+  DrawShadowText(x + 268, y + 218, 15, "Alembo - nauka chemii");
+  DrawWaterMolecule(x, y);
+  // Twenty copies, each a pixel right of and above the one before, give
+  // the word its extruded look.
+  SetTextStyle(1, bgi::kHorizontal, 10);
+  for (int i = 0; i <= 19; ++i) DrawShadowText(x + 16 + i, y + 22 - i, 1, "Alembo");
+  platform::Delay(999);
+}
+
+void CheckMouseDriver(int x, int y) {
+  ResetMouse();
+  if (mouse.MousePresent) return;
+  Canvas& window = message_box.Window;
+  SetPanel(window, x, y, 266, 122, 0);
+  OpenPanel(window);
+  DrawCaptionWithClose(window, 4, 15, "Uwaga !");
+  DrawInfoSign(x + 44, y + 44);
+  SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
+  DrawText(x + 77, y + 49, "Brak sterownika");
+  DrawText(x + 77, y + 61, "do myszy !!!!");
+  WaitOneButton(message_box, x, y, x + 99, y + 84, 5, "&Enter", BoxClock::kWithout);
+  ShutDown();
+}
+
+void ShowWaitBox(int x, int y) {
+  Canvas wait;
+  ShowPleaseWait(wait, x, y, 299, 0, "Prosze", "czekac...");
+  // The stroked font has no Polish letters: the tail of the last "e" and
+  // the accent of the last "c" are drawn by hand.
+  DrawShadowText(x + 212, y + 27, 1, "`");
+  DrawShadowText(x + 234, y + 12, 1, ",");
+}
+
+void ConfirmExit(int x, int y, int frame_colour, int fill_colour, const ShortText& caption,
+                 const ShortText& question, const ShortText& yes_label, const ShortText& no_label,
+                 ButtonBox& box) {
+  Canvas& window = box.Window;
+  SetPanel(window, x, y, 277, 116, frame_colour);
+  ConfineMouse(x, y, 277, 116);
+  OpenPanel(window);
+  DrawCaptionWithClose(window, 8, 15, FirstCharacters(caption, 26));
+  DrawInfoSign(x + 39, y + 46);
+  SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
+  DrawText(x + 77, y + 53, FirstCharacters(question, 22));
+  const std::uint8_t choice = ChooseTwoButtons(box, x + 241, y - 7, x + 77, y + 77, x + 166, y + 77, 3,
+                                               yes_label, no_label, BoxClock::kWithout);
+  if (choice == 1) ShutDown();
+  if (choice == 2 || choice == 255) DrawCloseBox(window, 1);
+  FillPanel(window, fill_colour);
+}

@@ -3,10 +3,19 @@
 #include "platform/keyboard.h"
 #include "platform/text/short_text.h"
 
-KeyCode ReadKeyCode() {
+namespace {
+
+KeyCode ReadKeyCodeCased(bool upper) {
   while (!platform::KeyPressed()) {
   }
-  KeyCode b = UpperCase(platform::ReadKey());
+  KeyCode b = platform::ReadKey();
+  if (upper) b = UpperCase(b);
   if (b == 0) b = platform::ReadKey();
   return b;
 }
+
+}  // namespace
+
+KeyCode ReadKeyCode() { return ReadKeyCodeCased(true); }
+
+KeyCode ReadTypedKeyCode() { return ReadKeyCodeCased(false); }

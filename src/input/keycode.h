@@ -9,3 +9,24 @@ using KeyCode = std::uint8_t;
 
 // Waits for a key and reads it by the rule above.
 KeyCode ReadKeyCode();
+// The same, with the character as typed: the text dialogs put it into their
+// field.
+KeyCode ReadTypedKeyCode();
+
+// The codes that windows test by name. Each also stands for the other keys
+// that share it (Down is "P", F1 is ";").
+namespace keys {
+inline constexpr KeyCode kCtrlA = 1;
+inline constexpr KeyCode kCtrlE = 5;
+inline constexpr KeyCode kBackspace = 8;
+inline constexpr KeyCode kEnter = 13;
+inline constexpr KeyCode kCtrlO = 15;
+inline constexpr KeyCode kCtrlQ = 17;
+inline constexpr KeyCode kCtrlX = 24;
+inline constexpr KeyCode kEsc = 27;
+inline constexpr KeyCode kF1 = 59;
+inline constexpr KeyCode kUp = 72;
+inline constexpr KeyCode kLeft = 75;
+inline constexpr KeyCode kRight = 77;
+inline constexpr KeyCode kDown = 80;
+}  // namespace keys

@@ -41,3 +41,9 @@ void HidePointer();
 void ShowPointer();
 void ReleaseMouse();
 void ConfineMouse(int x, int y, int w, int h);
+
+// Whether the left button alone is down with the pointer in the rectangle
+// from (x1, y1) to (x2, y2), bounds included: the test of every click.
+inline bool LeftButtonIn(int x1, int x2, int y1, int y2) {
+  return mouse.Buttons == 1 && mouse.X >= x1 && mouse.X <= x2 && mouse.Y >= y1 && mouse.Y <= y2;
+}

@@ -27,7 +27,7 @@ void ShowSplash(int x, int y) { Opened("ShowSplash" + At(x, y)); }
 void CheckMouseDriver(int x, int y) { Opened("CheckMouseDriver" + At(x, y)); }
 void ShowWaitBox(int x, int y) { Opened("ShowWaitBox" + At(x, y)); }
 void ConfirmExit(int x, int y, int, int, const ShortText&, const ShortText&, const ShortText&,
-                 const ShortText&) {
+                 const ShortText&, ButtonBox&) {
   Opened("ConfirmExit" + At(x, y));
 }
 void DrawTableScreen(const ShortText&) { Opened("DrawTableScreen"); }
