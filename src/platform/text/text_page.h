@@ -11,7 +11,8 @@ struct TextPage {
 
   const ShortText& Line(int n) const {
     static const ShortText empty;
-    return n >= 0 && n <= kLastLine ? lines[static_cast<std::size_t>(n)] : empty;
+    if (n < 0 || n > kLastLine) return empty;
+    return lines[static_cast<std::size_t>(n)];
   }
   // Writing past the last line is ignored.
   void SetLine(int n, const ShortText& text) {
