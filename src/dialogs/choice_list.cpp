@@ -11,6 +11,7 @@
 #include "ui/beads.h"
 #include "ui/hot_key_label.h"
 #include "ui/primitives.h"
+#include "platform/words.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ struct Row {
 constexpr Row kRows[9] = {{6, 23},  {22, 36}, {37, 51},   {52, 66},  {67, 81},
                           {82, 98}, {99, 115}, {116, 132}, {133, 149}};
 
-std::int16_t Word(int value) { return static_cast<std::int16_t>(value); }
 
 int ShownItems(const ChoiceList& list) { return std::clamp<int>(list.ItemCount, 0, 11); }
 
@@ -113,22 +113,22 @@ std::uint8_t Choose(ChoiceList& list, int count) {
 }  // namespace
 
 void SetListColours(ChoiceList& list, int hot, int text, int bar) {
-  list.HotColour = Word(hot);
-  list.TextColour = Word(text);
-  list.BarColour = Word(bar);
+  list.HotColour = Int16(hot);
+  list.TextColour = Int16(text);
+  list.BarColour = Int16(bar);
 }
 
 void SetListPlace(ChoiceList& list, int closeX, int closeY, int listX, int listY, int width) {
-  list.CloseX = Word(closeX);
-  list.CloseY = Word(closeY);
-  list.ListX = Word(listX);
-  list.ListY = Word(listY);
-  list.ItemWidth = Word(width);
+  list.CloseX = Int16(closeX);
+  list.CloseY = Int16(closeY);
+  list.ListX = Int16(listX);
+  list.ListY = Int16(listY);
+  list.ItemWidth = Int16(width);
 }
 
 void SetListItem(ChoiceList& list, int n, const ShortText& label) {
   list.Labels.at(static_cast<std::size_t>(n - 1)) = label;
-  list.ItemCount = Word(n);
+  list.ItemCount = Int16(n);
 }
 
 void DrawItemBar(const ChoiceList& list, int x, int y, int width, int on) {

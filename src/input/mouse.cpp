@@ -4,6 +4,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
+#include "platform/words.h"
 
 namespace {
 
@@ -15,14 +16,13 @@ struct PointerImages {
 
 PointerImages pointer;
 
-std::uint16_t Word(int value) { return static_cast<std::uint16_t>(value); }
 
 // Driver functions 7 and 8 take the limits in CX and DX.
 void SetMouseRange(std::uint16_t function, int min, int max) {
   platform::MouseRegisters r;
   r.ax = function;
-  r.cx = Word(min);
-  r.dx = Word(max);
+  r.cx = Word16(min);
+  r.dx = Word16(max);
   platform::CallMouseDriver(r);
 }
 

@@ -9,10 +9,9 @@
 #include "table/table_cells.h"
 #include "table/table_grid.h"
 #include "ui/text.h"
+#include "platform/words.h"
 
 namespace {
-
-std::int16_t Word(int value) { return static_cast<std::int16_t>(value); }
 
 struct Heading {
   ShortText Text;
@@ -78,19 +77,19 @@ void DrawTableScreen(const ShortText& title) {
 }
 
 void SetTableOrigin(TableScreen& table, int x, int y) {
-  table.OriginX = Word(x);
-  table.OriginY = Word(y);
+  table.OriginX = Int16(x);
+  table.OriginY = Int16(y);
 }
 
 void SetTableColours(TableScreen& table, int metal, int nonmetal, int metalloid, int gas,
                      int cell_text, int heading_fill, int heading_text) {
-  table.MetalColour = Word(metal);
-  table.NonmetalColour = Word(nonmetal);
-  table.MetalloidColour = Word(metalloid);
-  table.GasColour = Word(gas);
-  table.CellTextColour = Word(cell_text);
-  table.HeadingFillColour = Word(heading_fill);
-  table.HeadingTextColour = Word(heading_text);
+  table.MetalColour = Int16(metal);
+  table.NonmetalColour = Int16(nonmetal);
+  table.MetalloidColour = Int16(metalloid);
+  table.GasColour = Int16(gas);
+  table.CellTextColour = Int16(cell_text);
+  table.HeadingFillColour = Int16(heading_fill);
+  table.HeadingTextColour = Int16(heading_text);
 }
 
 void DrawPeriodicTable(const TableScreen& table, const ShortText& title) {

@@ -1,20 +1,18 @@
 #include "ui/canvas.h"
 
-namespace {
-std::int16_t Word(int value) { return static_cast<std::int16_t>(value); }
-}  // namespace
+#include "platform/words.h"
 
 void SetPanel(Canvas& canvas, int x, int y, int width, int height, int frame_colour) {
-  canvas.PanelX = Word(x);
-  canvas.PanelY = Word(y);
-  canvas.PanelWidth = Word(width);
-  canvas.PanelHeight = Word(height);
-  canvas.FrameColour = Word(frame_colour);
+  canvas.PanelX = Int16(x);
+  canvas.PanelY = Int16(y);
+  canvas.PanelWidth = Int16(width);
+  canvas.PanelHeight = Int16(height);
+  canvas.FrameColour = Int16(frame_colour);
 }
 
 void SetInnerPanel(Canvas& canvas, int x, int y, int width, int height) {
-  canvas.InnerX = Word(x);
-  canvas.InnerY = Word(y);
-  canvas.InnerWidth = Word(width);
-  canvas.InnerHeight = Word(height);
+  canvas.InnerX = Int16(x);
+  canvas.InnerY = Int16(y);
+  canvas.InnerWidth = Int16(width);
+  canvas.InnerHeight = Int16(height);
 }
