@@ -1,14 +1,15 @@
 #include "ui/scroll_bar.h"
 
 #include "platform/graphics/graphics.h"
+#include "platform/words.h"
 #include "ui/buttons.h"
 #include "ui/fills.h"
 #include "ui/text.h"
 
 void SetScrollBar(ScrollBar& bar, int x, int y, int length) {
-  bar.BarX = static_cast<std::int16_t>(x);
-  bar.BarY = static_cast<std::int16_t>(y);
-  bar.Length = static_cast<std::int16_t>(length);
+  bar.BarX = Int16(x);
+  bar.BarY = Int16(y);
+  bar.Length = Int16(length);
 }
 
 namespace {
