@@ -6,15 +6,13 @@
 #include "platform/graphics/graphics.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program_exit.h"
+#include "tests/support/headless_screen.h"
 
 namespace {
 
 TEST(ShutDown, WipesTheScreenToBlackIn240StepsOfTwoMilliseconds) {
   platform::HeadlessHost host;
-  platform::host = &host;
-  int driver = bgi::kDetect;
-  int mode = 0;
-  bgi::initgraph(&driver, &mode, "DATA");
+  ASSERT_TRUE(test_support::OpenHeadlessScreen(host));
   auto& pixels = bgi::graphics.pages[0].pixels;
   std::fill(pixels.begin(), pixels.end(), std::uint8_t{15});
   const auto before = host.ElapsedMs();

@@ -14,19 +14,25 @@
 #include <vector>
 
 #include "app/program.h"
-#include "input/mouse.h"
-#include "platform/dos/dos_files.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/script_player.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "tests/app/shell_fixture.h"
-#include "tests/app_screens/recording_host.h"
+#include "tests/support/font_files.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/screen_pixels.h"
+#include "tests/support/text_calls.h"
 #include "ui/please_wait.h"
 #include "ui/text.h"
 
 namespace {
+
+using test_support::Pause;
+using test_support::PixelAt;
+using test_support::RecordingHost;
 
 ::testing::AssertionResult MatchesGolden(const bgi::Page& page, const std::string& name) {
   const std::string golden = std::string(ALEMBO_SOURCE_DIR) + "/tests/app_screens/golden/" + name;
@@ -114,30 +120,20 @@ class ExitQuestion : public ::testing::Test {
  protected:
   void Start(const std::string& script) {
     host_ = std::make_unique<RecordingHost>();
-    platform::host = host_.get();
-    bgi::graphics = bgi::GraphicsState{};
-    mouse = MouseState{};
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    texts.clear();
-    bgi::graphics.text_observer = [](const bgi::TextDrawn& drawn) {
-      texts.push_back(std::to_string(drawn.x) + "," + std::to_string(drawn.y) + " " + std::string(drawn.text));
-    };
-    InitMouse();
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(*host_));
+    test_support::RecordTexts(texts_);
+    test_support::StartMouse();
     host_->Play(script);
   }
-  void TearDown() override { platform::host = nullptr; }
+  void TearDown() override {
+    test_support::StopRecordingTexts();
+    test_support::CloseHeadlessScreen();
+  }
 
   static void Ask(const ShortText& caption = "Do widzenia!", const ShortText& question = "Czy na pewno ?") {
     ConfirmExit(154, 165, 0, 7, caption, question, "&Tak", "&Nie", exit_box);
   }
-  std::vector<std::uint32_t> PauseLengths() const {
-    std::vector<std::uint32_t> lengths;
-    for (const Pause& pause : host_->pauses) lengths.push_back(pause.ms);
-    return lengths;
-  }
-
-  static inline std::vector<std::string> texts;
+  std::vector<test_support::TextCall> texts_;
   std::unique_ptr<RecordingHost> host_;
 };
 
@@ -166,7 +162,7 @@ TEST_F(ExitQuestion, EveryAnswerButYesFillsThePanelAndReturns) {
   for (const Answer& answer : answers) {
     Start(answer.script);
     Ask();
-    EXPECT_EQ(PauseLengths(), answer.pauses) << answer.script;
+    EXPECT_EQ(host_->PauseLengths(), answer.pauses) << answer.script;
     if (answer.close_box_pressed) {
       EXPECT_GT(ShadowInCloseBox(host_->pauses[answer.pauses.size() - 2].screen), 0) << answer.script;
       EXPECT_EQ(ShadowInCloseBox(host_->pauses.back().screen), 0) << answer.script;
@@ -196,8 +192,8 @@ TEST_F(ExitQuestion, ThePointerIsKeptInsideAndTheTextsAreCut) {
   EXPECT_EQ(platform::mouse_driver.max_x, 409);
   EXPECT_EQ(platform::mouse_driver.min_y, 174);
   EXPECT_EQ(platform::mouse_driver.max_y, 259);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "185,176 Do widzenia! Do zobaczenia"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "231,218 Czy jestes pewien, ze "), texts.end());
+  EXPECT_GT(test_support::CountTextAt(texts_, 185, 176, "Do widzenia! Do zobaczenia"), 0);
+  EXPECT_GT(test_support::CountTextAt(texts_, 231, 218, "Czy jestes pewien, ze "), 0);
 }
 
 using Points = std::vector<std::pair<int, int>>;
@@ -215,15 +211,10 @@ Points Changed(const bgi::Page& before, const bgi::Page& after) {
 class WaitBox : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::host = &host_;
-    bgi::graphics = bgi::GraphicsState{};
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    static const std::vector<std::uint8_t> triplex =
-        platform::ReadWholeFile(std::string(ALEMBO_DATA_DIR) + "/TRIP.CHR");
-    ASSERT_EQ(bgi::registerbgifont(triplex.data(), triplex.size()), 1);
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(host_));
+    ASSERT_TRUE(test_support::RegisterFonts(1));
   }
-  void TearDown() override { platform::host = nullptr; }
+  void TearDown() override { test_support::CloseHeadlessScreen(); }
 
   // The screen after drawing on a cleared one.
   template <typename Drawing>

@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless/script_player.h"
 #include "platform/program_exit.h"
 #include "platform/text/mazovia.h"
-#include "tests/app_screens/recording_host.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
+
+using test_support::PixelAt;
+using test_support::RecordingHost;
 
 // The exit confirmation's geometry: close area (395, 158)-(440, 187); the
 // buttons 8 * 3 + 35 = 59 wide, hit from x - 5 to x + 56 and y to y + 24.
@@ -38,16 +42,12 @@ class ButtonBoxes : public ::testing::Test {
  protected:
   void Start(const std::string& script, bool mouse_present = true) {
     host_ = std::make_unique<RecordingHost>(platform::HeadlessOptions{mouse_present});
-    platform::host = host_.get();
-    bgi::graphics = bgi::GraphicsState{};
-    mouse = MouseState{};
     box_ = ButtonBox{};
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    InitMouse();
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(*host_));
+    test_support::StartMouse();
     host_->Play(script);
   }
-  void TearDown() override { platform::host = nullptr; }
+  void TearDown() override { test_support::CloseHeadlessScreen(); }
 
   std::uint8_t OneButton() {
     return WaitOneButton(box_, kOneCloseX, kOneCloseY, kOneX, kOneY, 5, "&Enter", BoxClock::kWithout);
@@ -61,12 +61,6 @@ class ButtonBoxes : public ::testing::Test {
     return ChooseFiveButtons(box_, kFiveCloseX, kFiveCloseY, kFiveX, y(0), kFiveX, y(1), kFiveX, y(2),
                              kFiveX, y(3), kFiveX, y(4), n, labels[0], labels[1], labels[2], labels[3],
                              labels[4], BoxClock::kWithout);
-  }
-
-  std::vector<std::uint32_t> PauseLengths() const {
-    std::vector<std::uint32_t> lengths;
-    for (const Pause& pause : host_->pauses) lengths.push_back(pause.ms);
-    return lengths;
   }
 
   std::unique_ptr<RecordingHost> host_;
@@ -213,7 +207,7 @@ int BevelColour(const bgi::Page& page, int button_x, int button_y) {
 TEST_F(ButtonBoxes, AChosenButtonIsPressedFor44MsAndKeepsTheOnlyBead) {
   Start("key Tab\nkey Tab\nkey n");
   EXPECT_EQ(TwoButtons(), 2);
-  ASSERT_EQ(PauseLengths(), (std::vector<std::uint32_t>{44, 44, 44}));
+  ASSERT_EQ(host_->PauseLengths(), (std::vector<std::uint32_t>{44, 44, 44}));
   EXPECT_EQ(BevelColour(host_->pauses[0].screen, kYesX, kButtonY), 15);
   EXPECT_EQ(BevelColour(host_->pauses[1].screen, kNoX, kButtonY), 15);
   EXPECT_EQ(BevelColour(host_->pauses[2].screen, kNoX, kButtonY), 8);
@@ -226,7 +220,7 @@ TEST_F(ButtonBoxes, ACancelledBoxPressesNothingAndClearsTheBeads) {
   for (const char* script : {"key Esc", "key F1", "click 420 170"}) {
     Start(script);
     TwoButtons();
-    EXPECT_EQ(PauseLengths(), (std::vector<std::uint32_t>{44, 44})) << script;
+    EXPECT_EQ(host_->PauseLengths(), (std::vector<std::uint32_t>{44, 44})) << script;
     EXPECT_EQ(BeadColour(kYesX, kButtonY), 7) << script;
     EXPECT_EQ(BeadColour(kNoX, kButtonY), 7) << script;
   }
@@ -236,7 +230,7 @@ TEST_F(ButtonBoxes, OneButtonIsPressedWhateverEndedIt) {
   for (const char* script : {"key F1", "key Esc", "click 150 150"}) {
     Start(script);
     OneButton();
-    ASSERT_EQ(PauseLengths(), (std::vector<std::uint32_t>{44, 44})) << script;
+    ASSERT_EQ(host_->PauseLengths(), (std::vector<std::uint32_t>{44, 44})) << script;
     EXPECT_EQ(BevelColour(host_->pauses[1].screen, kOneX, kOneY), 8) << script;
     EXPECT_EQ(BeadColour(kOneX, kOneY), 1) << script;
   }

@@ -13,36 +13,27 @@
 #include <string_view>
 #include <vector>
 
-#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/script.h"
-#include "platform/host.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/screen_pixels.h"
+#include "tests/support/text_calls.h"
 
 namespace dialog_test {
-
-struct TextDrawn {
-  int x, y, colour;
-  std::string text;
-};
-
-inline std::vector<TextDrawn>* texts_drawn = nullptr;
-
-inline void RecordText(const bgi::TextDrawn& drawn) {
-  if (texts_drawn) texts_drawn->push_back({drawn.x, drawn.y, drawn.colour, std::string(drawn.text)});
-}
 
 // Cyan, which the dialogs never draw in: what they leave alone shows it.
 inline constexpr int kPaper = 3;
 
 inline constexpr std::uint32_t kNineOClockMs = 9u * 3600u * 1000u;
 
+using test_support::Paint;
+
 class ScriptedScreen : public ::testing::Test {
  protected:
   void SetUp() override { Restart(); }
   void TearDown() override {
-    texts_drawn = nullptr;
-    platform::host = nullptr;
+    test_support::StopRecordingTexts();
+    test_support::CloseHeadlessScreen();
   }
 
   // A fresh host, keyboard, mouse and screen. The clock starts at
@@ -50,28 +41,14 @@ class ScriptedScreen : public ::testing::Test {
   // blink at .40 (at .04 the clock text's tenth character is "4" too).
   void Restart(platform::HeadlessOptions options = {true, kNineOClockMs + 100}) {
     host_ = std::make_unique<platform::HeadlessHost>(options);
-    platform::host = host_.get();
-    bgi::graphics = bgi::GraphicsState{};
-    mouse = MouseState{};
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    bgi::graphics.text_observer = RecordText;
-    InitMouse();
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(*host_));
+    test_support::StartMouse();
     Paint(kPaper);
-    texts_.clear();
-    texts_drawn = &texts_;
+    test_support::RecordTexts(texts_);
   }
 
-  void Play(const std::string& script) {
-    const platform::ParsedScript parsed = platform::ParseScript(script);
-    ASSERT_FALSE(parsed.error.has_value()) << parsed.error->message << " in " << script;
-    host_->Play(parsed.commands);
-  }
+  void Play(const std::string& script) { ASSERT_TRUE(test_support::PlayScript(*host_, script)); }
 
-  static void Paint(int colour) {
-    bgi::setfillstyle(bgi::kSolidFill, colour);
-    bgi::bar(0, 0, bgi::getmaxx(), bgi::getmaxy());
-  }
   static int At(int x, int y) { return bgi::getpixel(x, y); }
 
   // The columns from x1 to x2 whose pixels in rows y and y + 1 both have
@@ -83,22 +60,13 @@ class ScriptedScreen : public ::testing::Test {
     return columns;
   }
 
-  // The last text drawn at (x, y), or "(none)".
-  std::string LastTextAt(int x, int y) const {
-    for (auto it = texts_.rbegin(); it != texts_.rend(); ++it)
-      if (it->x == x && it->y == y) return it->text;
-    return "(none)";
-  }
-
-  // How many times the text was drawn at (x, y).
+  std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
   int CountTextAt(int x, int y, std::string_view text) const {
-    int count = 0;
-    for (const TextDrawn& t : texts_) count += t.x == x && t.y == y && t.text == text;
-    return count;
+    return test_support::CountTextAt(texts_, x, y, text);
   }
 
   std::unique_ptr<platform::HeadlessHost> host_;
-  std::vector<TextDrawn> texts_;
+  std::vector<test_support::TextCall> texts_;
 };
 
 }  // namespace dialog_test

@@ -1,23 +1,13 @@
 #include "tests/fonts/font_screen.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <map>
 
 #include "platform/graphics/graphics.h"
+#include "tests/support/font_files.h"
+#include "tests/support/headless_screen.h"
 
 namespace font_test {
-
-const std::vector<std::uint8_t>& FontFile(const std::string& name) {
-  static std::map<std::string, std::vector<std::uint8_t>> files;
-  auto [at, added] = files.try_emplace(name);
-  if (added) {
-    std::ifstream in(std::string(ALEMBO_DATA_DIR) + "/" + name + ".CHR", std::ios::binary);
-    at->second.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return at->second;
-}
 
 Box BoxOf(const Ink& ink) {
   Box box;
@@ -54,12 +44,7 @@ Ink TextInk(int font, int direction, int size, int x, int y, std::string_view te
 }
 
 Ink ScreenInk() {
-  Ink ink;
-  const auto& pixels = bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.active_page)].pixels;
-  for (std::size_t i = 0; i < pixels.size(); ++i)
-    if (pixels[i] != 0)
-      ink.insert({static_cast<int>(i % bgi::kScreenWidth), static_cast<int>(i / bgi::kScreenWidth)});
-  return ink;
+  return test_support::InkOn(bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.active_page)]);
 }
 
 Ink LetterInk(int font, int size, int x, int y, std::string_view text, std::size_t i) {
@@ -68,14 +53,8 @@ Ink LetterInk(int font, int size, int x, int y, std::string_view text, std::size
 }
 
 void FontScreen::SetUp() {
-  platform::host = &host_;
-  bgi::graphics = bgi::GraphicsState{};
-  int driver = bgi::kDetect, mode = 0;
-  bgi::initgraph(&driver, &mode, "DATA");
-  for (const char* name : kFontNames) {
-    const std::vector<std::uint8_t>& bytes = FontFile(name);
-    ASSERT_GT(bgi::registerbgifont(bytes.data(), bytes.size()), 0) << name;
-  }
+  ASSERT_TRUE(test_support::OpenHeadlessScreen(host_));
+  ASSERT_TRUE(test_support::RegisterFonts());
 }
 
 }  // namespace font_test

@@ -5,26 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdint>
-#include <set>
-#include <string>
+#include <cstddef>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/headless/headless_host.h"
+#include "tests/support/screen_pixels.h"
 
 namespace font_test {
 
-inline constexpr const char* kFontNames[] = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
-                                             "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
 inline constexpr int kTriplex = 1;
 inline constexpr int kSmall = 2;
 
-// The bytes of DATA/<name>.CHR, read once and kept for the whole run.
-const std::vector<std::uint8_t>& FontFile(const std::string& name);
-
-using Ink = std::set<std::pair<int, int>>;  // (x, y) of the pixels drawn
+using test_support::Ink;
 
 struct Box {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;

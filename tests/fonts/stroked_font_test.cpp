@@ -12,13 +12,15 @@
 #include "platform/fonts/stroked_font_format.h"
 #include "platform/graphics/graphics.h"
 #include "tests/fonts/font_screen.h"
+#include "tests/support/font_files.h"
 
 namespace {
 
 namespace format = bgi::stroked_format;
 using font_test::BoxOf;
-using font_test::FontFile;
 using font_test::TextInk;
+using test_support::FontFile;
+using test_support::kFontNames;
 using Bytes = std::vector<std::uint8_t>;
 
 bool Parses(const Bytes& bytes) { return bgi::ParseStrokedFont(bytes).has_value(); }
@@ -35,7 +37,7 @@ void Put16(Bytes& bytes, std::size_t at, int value) {
 int Get16(const Bytes& bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; }
 
 TEST(StrokedFontFiles, AllParseWithTheAsciiGlyphs) {
-  for (const char* name : font_test::kFontNames) {
+  for (const char* name : kFontNames) {
     const auto font = bgi::ParseStrokedFont(FontFile(name));
     ASSERT_TRUE(font.has_value()) << name;
     EXPECT_EQ(font->first_code, ' ') << name;
@@ -131,7 +133,7 @@ TEST_F(StrokedText, RefusedFontsGetAnErrorAndNoNumber) {
 TEST_F(StrokedText, FontsAreNumberedInRegistrationOrder) {
   bgi::graphics = bgi::GraphicsState{};
   int expected = 1;
-  for (const char* name : font_test::kFontNames) {
+  for (const char* name : kFontNames) {
     const Bytes& bytes = FontFile(name);
     EXPECT_EQ(bgi::registerbgifont(bytes.data(), bytes.size()), expected++) << name;
   }
@@ -141,12 +143,12 @@ TEST_F(StrokedText, FontsAreNumberedInRegistrationOrder) {
   std::string printable;
   for (char c = ' '; c <= '~'; ++c) printable += c;
   for (int n = 1; n <= 10; ++n) {
-    const auto file = bgi::ParseStrokedFont(FontFile(font_test::kFontNames[n - 1]));
+    const auto file = bgi::ParseStrokedFont(FontFile(kFontNames[n - 1]));
     ASSERT_TRUE(file.has_value());
     bgi::cleardevice();
     bgi::DrawStrokedText(*file, 0, 10, bgi::kHorizontal, 1, printable, 15);
     EXPECT_EQ(TextInk(n, bgi::kHorizontal, 1, 0, 10, printable), font_test::ScreenInk())
-        << font_test::kFontNames[n - 1];
+        << kFontNames[n - 1];
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/headless/headless_host.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/screen_pixels.h"
 
 struct Point {
   int x, y;
@@ -18,17 +20,8 @@ struct Point {
 
 class GraphicsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    bgi::graphics = bgi::GraphicsState{};
-    platform::host = &host_;
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    ASSERT_EQ(bgi::graphresult(), bgi::kGrOk);
-  }
-  void TearDown() override {
-    bgi::closegraph();
-    platform::host = nullptr;
-  }
+  void SetUp() override { ASSERT_TRUE(test_support::OpenHeadlessScreen(host_)); }
+  void TearDown() override { test_support::CloseHeadlessScreen(); }
 
  private:
   platform::HeadlessHost host_;
@@ -39,7 +32,7 @@ class GraphicsParamTest : public GraphicsTest, public ::testing::WithParamInterf
 
 // The colour index at absolute screen coordinates.
 inline int ScreenAt(int x, int y, int page = 0) {
-  return bgi::graphics.pages[static_cast<std::size_t>(page)].pixels[static_cast<std::size_t>(y * bgi::kScreenWidth + x)];
+  return test_support::PixelAt(bgi::graphics.pages[static_cast<std::size_t>(page)], x, y);
 }
 
 // Every screen pixel whose colour passes the test.

@@ -6,23 +6,18 @@
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
+
+using test_support::Paint;
 
 class Input : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::host = &host_;
-    bgi::graphics = bgi::GraphicsState{};
-    mouse = MouseState{};
-    int driver = bgi::kDetect;
-    int mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    InitMouse();
-  }
-  static void FillScreen(int colour) {
-    bgi::setfillstyle(bgi::kSolidFill, colour);
-    bgi::bar(0, 0, bgi::getmaxx(), bgi::getmaxy());
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(host_));
+    test_support::StartMouse();
   }
   platform::HeadlessHost host_;
 };
@@ -52,7 +47,7 @@ int PointerPixel(int colour, int row, int column) {
 
 TEST_F(Input, PointerIsAndedThenXoredAndErasedCleanly) {
   for (int colour : {0, 7, 15}) {
-    FillScreen(colour);
+    Paint(colour);
     DrawPointerAt(200, 100);
     for (int r = 0; r < 16; ++r)
       for (int c = 0; c < 16; ++c)
@@ -67,14 +62,14 @@ TEST_F(Input, PointerIsAndedThenXoredAndErasedCleanly) {
 }
 
 TEST_F(Input, OverWhiteOnlyTheBlackInsideShowsAndOverBlackOnlyTheOutline) {
-  FillScreen(15);
+  Paint(15);
   DrawPointerAt(0, 0);
   EXPECT_EQ(bgi::getpixel(4, 0), 15);  // fingertip outline, lost in the white
   EXPECT_EQ(bgi::getpixel(3, 1), 15);
   EXPECT_EQ(bgi::getpixel(4, 1), 0);  // inside of the finger
   EXPECT_EQ(bgi::getpixel(5, 1), 0);
   ErasePointerAt(0, 0);
-  FillScreen(0);
+  Paint(0);
   DrawPointerAt(0, 0);
   EXPECT_EQ(bgi::getpixel(4, 0), 15);
   EXPECT_EQ(bgi::getpixel(3, 1), 15);
@@ -83,7 +78,7 @@ TEST_F(Input, OverWhiteOnlyTheBlackInsideShowsAndOverBlackOnlyTheOutline) {
 }
 
 TEST_F(Input, PollMouseRedrawsOnlyWhenThePositionChanged) {
-  FillScreen(7);
+  Paint(7);
   platform::MoveHostPointer(300, 200);
   PollMouse();
   EXPECT_EQ(mouse.DrawnX, 300);
@@ -124,7 +119,7 @@ TEST_F(Input, WithoutADriverTheHandIsNeverDrawn) {
   platform::HeadlessHost no_mouse({.mouse_present = false});
   platform::host = &no_mouse;
   mouse = MouseState{};
-  FillScreen(7);
+  Paint(7);
   InitMouse();
   ShowPointer();
   EXPECT_EQ(mouse.MousePresent, 0);

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
 #include <set>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/graphics.h"
@@ -16,39 +11,21 @@
 #include "table/element_catalogue.h"
 #include "table/table_cells.h"
 #include "table/table_screen.h"
+#include "tests/support/font_files.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
-using Screen = std::array<std::uint8_t, bgi::kScreenWidth * bgi::kScreenHeight>;
-using Ink = std::set<std::pair<int, int>>;
-
-// The bytes of DATA/<name>.CHR, read once: registered fonts must outlive
-// the run.
-const std::vector<std::uint8_t>& FontFile(const std::string& name) {
-  static std::map<std::string, std::vector<std::uint8_t>> files;
-  auto [at, added] = files.try_emplace(name);
-  if (added) {
-    std::ifstream in(std::string(ALEMBO_DATA_DIR) + "/" + name + ".CHR", std::ios::binary);
-    at->second.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return at->second;
-}
-
-int At(const Screen& screen, int x, int y) {
-  return screen[static_cast<std::size_t>(y * bgi::kScreenWidth + x)];
-}
+using test_support::Ink;
+using test_support::PixelAt;
 
 // What the drawing leaves on a cleared screen: every pixel it sets.
 Ink InkOf(const std::function<void()>& draw) {
   bgi::cleardevice();
   bgi::setcolor(15);
   draw();
-  Ink ink;
-  const Screen& screen = bgi::graphics.pages[0].pixels;
-  for (int y = 0; y < bgi::kScreenHeight; ++y)
-    for (int x = 0; x < bgi::kScreenWidth; ++x)
-      if (At(screen, x, y) != 0) ink.insert({x, y});
-  return ink;
+  return test_support::InkOn(bgi::graphics.pages[0]);
 }
 
 void Text(int font, int size, int x, int y, std::string_view text) {
@@ -58,16 +35,16 @@ void Text(int font, int size, int x, int y, std::string_view text) {
 
 // A black outline of w by h whose inside is the fill colour except where
 // the texts drew, which is black.
-void ExpectCell(const Screen& screen, int x, int y, int w, int h, int fill, const Ink& texts) {
+void ExpectCell(const bgi::Page& screen, int x, int y, int w, int h, int fill, const Ink& texts) {
   int wrong = 0;
   std::string first;
   for (int j = y; j <= y + h; ++j)
     for (int i = x; i <= x + w; ++i) {
       const bool edge = i == x || i == x + w || j == y || j == y + h;
       const int expected = edge || texts.contains({i, j}) ? 0 : fill;
-      if (At(screen, i, j) != expected && wrong++ == 0)
+      if (PixelAt(screen, i, j) != expected && wrong++ == 0)
         first = "(" + std::to_string(i) + ", " + std::to_string(j) + ") is " +
-                std::to_string(At(screen, i, j)) + ", not " + std::to_string(expected);
+                std::to_string(PixelAt(screen, i, j)) + ", not " + std::to_string(expected);
     }
   EXPECT_EQ(wrong, 0) << "first: " << first;
 }
@@ -75,25 +52,15 @@ void ExpectCell(const Screen& screen, int x, int y, int w, int h, int fill, cons
 class TableDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    bgi::graphics = bgi::GraphicsState{};
-    platform::host = &host_;
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
-    // Triplex and small, as fonts 1 and 2.
-    for (const char* name : {"TRIP", "LITT"}) {
-      const std::vector<std::uint8_t>& bytes = FontFile(name);
-      ASSERT_GT(bgi::registerbgifont(bytes.data(), bytes.size()), 0) << name;
-    }
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(host_));
+    ASSERT_TRUE(test_support::RegisterFonts(2));  // triplex and small, as fonts 1 and 2
     table_screen = TableScreen{};
     DrawTableScreen("Alembo");
-    table_ = bgi::graphics.pages[0].pixels;
+    table_ = bgi::graphics.pages[0];
   }
-  void TearDown() override {
-    bgi::closegraph();
-    platform::host = nullptr;
-  }
+  void TearDown() override { test_support::CloseHeadlessScreen(); }
 
-  Screen table_{};
+  bgi::Page table_{};
 
  private:
   platform::HeadlessHost host_;
@@ -160,7 +127,7 @@ TEST_F(TableDrawing, PaintsTheTitleBarLegendAndHeadingsWhereTheyBelong) {
       {228, 163, 0, "VIIB top edge"},
   };
   for (const Pixel& p : pixels)
-    EXPECT_EQ(At(table_, p.x, p.y), p.colour) << p.what << " at (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(PixelAt(table_, p.x, p.y), p.colour) << p.what << " at (" << p.x << ", " << p.y << ")";
 }
 
 TEST_F(TableDrawing, DrawsTheCloseBoxLetterWithItsShadowInsideTheBox) {
@@ -169,9 +136,9 @@ TEST_F(TableDrawing, DrawsTheCloseBoxLetterWithItsShadowInsideTheBox) {
     for (int x = 1; x <= 33; ++x) {
       const bool letter = x >= 12 && x <= 21 && y >= 5 && y <= 14;
       if (!letter) {
-        EXPECT_EQ(At(table_, x, y), 7) << x << ", " << y;
+        EXPECT_EQ(PixelAt(table_, x, y), 7) << x << ", " << y;
       }
-      colours.insert(At(table_, x, y));
+      colours.insert(PixelAt(table_, x, y));
     }
   EXPECT_EQ(colours, (std::set<int>{4, 7, 8}));
 }
@@ -237,15 +204,15 @@ TEST_F(TableDrawing, DrawsACellAtTheRecordsOrigin) {
   SetTableColours(moved, 3, 11, 2, 6, 0, 14, 0);
   bgi::cleardevice();
   DrawElementCell(moved, 100, 100, 0, 9, "58", "Ce", "140,1");
-  const Screen cell = bgi::graphics.pages[0].pixels;
+  const bgi::Page cell = bgi::graphics.pages[0];
   const Ink ink = InkOf([] {
     Text(2, 4, 113, 122, "58");
     Text(2, 4, 112, 152, "140,1");
     Text(1, 1, 111, 131, "Ce");
   });
   ExpectCell(cell, 110, 120, 33, 45, 9, ink);
-  EXPECT_EQ(At(cell, 109, 120), 0);
-  EXPECT_EQ(At(cell, 110, 119), 0);
+  EXPECT_EQ(PixelAt(cell, 109, 120), 0);
+  EXPECT_EQ(PixelAt(cell, 110, 119), 0);
 }
 
 }  // namespace

@@ -209,8 +209,8 @@ TEST_F(Buttons, SpinButtonsAreTwoSmallButtonsWithTriangles) {
     EXPECT_EQ(At(220, 110), kPaper);
     // Each button shows its own press during its pause.
     ASSERT_EQ(host_->pauses.size(), 2u);
-    EXPECT_EQ(At(host_->pauses[0].screen, 201, 101), c.up ? 8 : 15);
-    EXPECT_EQ(At(host_->pauses[1].screen, 201, 112), c.down ? 8 : 15);
+    EXPECT_EQ(PixelAt(host_->pauses[0].screen, 201, 101), c.up ? 8 : 15);
+    EXPECT_EQ(PixelAt(host_->pauses[1].screen, 201, 112), c.down ? 8 : 15);
     EXPECT_EQ(At(201, 101), 15);
     EXPECT_EQ(At(201, 112), 15);
   }

@@ -15,12 +15,6 @@ namespace {
 
 using Captions = UiScreen;
 
-Canvas PanelAt(int x, int y, int w, int h, int frame) {
-  Canvas canvas;
-  SetPanel(canvas, x, y, w, h, frame);
-  return canvas;
-}
-
 TEST_F(Captions, BeadIsDarkBelowLightAboveWithAWhiteDot) {
   DrawColouredBead(100, 100, 4, 12);
   EXPECT_EQ(At(100, 103), 4);

@@ -13,12 +13,6 @@ namespace {
 
 using Panels = UiScreen;
 
-Canvas PanelAt(int x, int y, int w, int h, int frame) {
-  Canvas canvas;
-  SetPanel(canvas, x, y, w, h, frame);
-  return canvas;
-}
-
 TEST_F(Panels, RaisedPanelHasLightTopLeftShadowBottomRightAndGreyFace) {
   DrawRaisedPanel(PanelAt(100, 100, 9, 7, 4));
   EXPECT_TRUE(ScreenShows(100, 100,

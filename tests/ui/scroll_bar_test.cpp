@@ -112,10 +112,10 @@ TEST_F(ScrollBars, DrawingTakes44MsAButtonAndShowsEachPress) {
     EXPECT_EQ(seen, std::vector<int>(c.with_thumb ? 3 : 2, 44));
     std::size_t i = 0;
     if (c.with_thumb) {
-      EXPECT_EQ(At(host_->pauses[i++].screen, kX + 1, kY + 29), c.thumb ? 8 : 15);
+      EXPECT_EQ(PixelAt(host_->pauses[i++].screen, kX + 1, kY + 29), c.thumb ? 8 : 15);
     }
-    EXPECT_EQ(At(host_->pauses[i++].screen, kX + 1, kY + 1), c.up ? 8 : 15);
-    EXPECT_EQ(At(host_->pauses[i++].screen, kX + 1, kY + 83), c.down ? 8 : 15);
+    EXPECT_EQ(PixelAt(host_->pauses[i++].screen, kX + 1, kY + 1), c.up ? 8 : 15);
+    EXPECT_EQ(PixelAt(host_->pauses[i++].screen, kX + 1, kY + 83), c.down ? 8 : 15);
     EXPECT_EQ(At(kX + 1, kY + 1), 15);
   }
   // The thumb alone is never pressed.
@@ -124,7 +124,7 @@ TEST_F(ScrollBars, DrawingTakes44MsAButtonAndShowsEachPress) {
   DrawScrollThumb(bar_, 5);
   EXPECT_EQ(ElapsedMs() - before, 44u);
   ASSERT_EQ(host_->pauses.size(), 1u);
-  EXPECT_EQ(At(host_->pauses[0].screen, kX + 1, kY + 24), 15);
+  EXPECT_EQ(PixelAt(host_->pauses[0].screen, kX + 1, kY + 24), 15);
 }
 
 }  // namespace

@@ -1,95 +1,43 @@
 #include "tests/ui/ui_screen.h"
 
-#include <array>
 #include <cstddef>
-#include <ostream>
 #include <string_view>
 
-#include "platform/dos/dos_files.h"
 #include "platform/fonts/bitmap_font.h"
-#include "platform/keyboard.h"
+#include "tests/support/font_files.h"
+#include "tests/support/headless_screen.h"
 
 namespace ui_test {
 
 namespace {
 
-std::vector<TextCall>* text_log = nullptr;
-std::vector<std::uint32_t>* text_times = nullptr;
-
-void LogText(const bgi::TextDrawn& drawn) {
-  if (!text_log) return;
-  text_log->push_back(
-      {drawn.x, drawn.y, drawn.font, drawn.direction, drawn.size, drawn.colour, std::string(drawn.text)});
-  text_times->push_back(platform::host->TimeOfDayMs());
-}
-
-constexpr std::array<const char*, 10> kFontNames = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
-                                                    "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
-
-// Read once: the graphics component keeps pointers into the bytes.
-const std::vector<std::uint8_t>& FontFile(std::size_t i) {
-  static std::array<std::vector<std::uint8_t>, kFontNames.size()> files;
-  if (files[i].empty())
-    files[i] = platform::ReadWholeFile(std::string(ALEMBO_DATA_DIR) + "/" + kFontNames[i] + ".CHR");
-  return files[i];
-}
-
 char ArtChar(int colour) { return colour == kPaper ? '.' : "0123456789ABCDEF"[colour & 15]; }
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const TextCall& c) {
-  return out << "{" << c.x << "," << c.y << " font " << c.font << " dir " << c.direction << " size " << c.size
-             << " colour " << c.colour << " \"" << c.text << "\"}";
-}
-
-void TestHost::PollInput(platform::InputDevice device) {
-  inner_.PollInput(device);
-  if (key_at_ms && device == platform::InputDevice::kKeyboard && inner_.ElapsedMs() >= *key_at_ms) {
-    platform::PushKeyPress({'a', 30});
-    key_at_ms.reset();
-  }
-}
-
-void TestHost::Delay(std::uint32_t delay_ms) {
-  if (keep_pauses) pauses.push_back({delay_ms, bgi::graphics.pages[0]});
-  inner_.Delay(delay_ms);
-}
-
 void UiScreen::SetUp() {
   StartClockAt(platform::HeadlessOptions{}.start_time_of_day_ms);
-  bgi::graphics = bgi::GraphicsState{};
-  int driver = bgi::kDetect, mode = 0;
-  bgi::initgraph(&driver, &mode, "DATA");
-  ASSERT_EQ(bgi::graphresult(), bgi::kGrOk);
-  for (std::size_t i = 0; i < kFontNames.size(); ++i)
-    ASSERT_GT(bgi::registerbgifont(FontFile(i).data(), FontFile(i).size()), 0) << kFontNames[i];
+  ASSERT_TRUE(test_support::OpenHeadlessScreen(*host_));
+  ASSERT_TRUE(test_support::RegisterFonts());
   Paint(kPaper);
-  text_log = &texts_;
-  text_times = &text_times_;
-  bgi::graphics.text_observer = LogText;
+  test_support::RecordTexts(texts_, &text_times_);
 }
 
 void UiScreen::TearDown() {
-  text_log = nullptr;
-  bgi::closegraph();
-  platform::host = nullptr;
+  test_support::StopRecordingTexts();
+  test_support::CloseHeadlessScreen();
 }
 
 void UiScreen::StartClockAt(std::uint32_t time_of_day_ms) {
-  host_ = std::make_unique<TestHost>(platform::HeadlessOptions{true, time_of_day_ms});
+  host_ = std::make_unique<test_support::RecordingHost>(platform::HeadlessOptions{true, time_of_day_ms});
+  host_->keep_pauses = false;
   platform::host = host_.get();
 }
 
-int At(const bgi::Page& page, int x, int y) {
-  return page.pixels[static_cast<std::size_t>(y * bgi::kScreenWidth + x)];
-}
-
-int At(int x, int y) { return At(bgi::graphics.pages[0], x, y); }
-
-void Paint(int colour) {
-  bgi::setfillstyle(bgi::kSolidFill, colour);
-  bgi::bar(0, 0, bgi::getmaxx(), bgi::getmaxy());
+Canvas PanelAt(int x, int y, int w, int h, int frame) {
+  Canvas canvas;
+  SetPanel(canvas, x, y, w, h, frame);
+  return canvas;
 }
 
 std::string ArtAt(int x, int y, int w, int h, const bgi::Page* page) {
@@ -97,7 +45,7 @@ std::string ArtAt(int x, int y, int w, int h, const bgi::Page* page) {
   std::string art;
   for (int row = y; row < y + h; ++row) {
     art += '\n';
-    for (int column = x; column < x + w; ++column) art += ArtChar(At(p, column, row));
+    for (int column = x; column < x + w; ++column) art += ArtChar(PixelAt(p, column, row));
   }
   return art;
 }

@@ -2,13 +2,12 @@
 // The toolkit tests' screen: the headless host's virtual clock and a
 // 640 x 480 screen painted in a colour the toolkit never uses, with the
 // fonts registered, every outtextxy logged and, on request, the screen kept
-// at every pause.
+// at every pause and a key pushed at a chosen time.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,57 +15,32 @@
 #include <vector>
 
 #include "platform/graphics/graphics.h"
-#include "platform/headless/headless_host.h"
-#include "platform/host.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/screen_pixels.h"
+#include "tests/support/text_calls.h"
+#include "ui/canvas.h"
 
 namespace ui_test {
 
 // Cyan: the toolkit draws in 0, 1, 2, 4, 7, 8, 9, 10, 12, 14 and 15 only.
 inline constexpr int kPaper = 3;
 
-struct TextCall {
-  int x, y, font, direction, size, colour;
-  std::string text;
-  bool operator==(const TextCall&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const TextCall& call);
-
-struct Pause {
-  std::uint32_t ms;
-  bgi::Page screen;  // as it was when the pause began
-};
-
-// The headless host with two additions for the tests: it keeps the screen
-// at each Delay while keep_pauses is set, and pushes one key at the first
-// keyboard poll from key_at_ms on.
-class TestHost final : public platform::Host {
- public:
-  explicit TestHost(platform::HeadlessOptions options) : inner_(options) {}
-  bool OpenScreen() override { return inner_.OpenScreen(); }
-  void CloseScreen() override { inner_.CloseScreen(); }
-  void PollInput(platform::InputDevice device) override;
-  void Delay(std::uint32_t delay_ms) override;
-  std::uint32_t TimeOfDayMs() override { return inner_.TimeOfDayMs(); }
-  std::uint64_t ElapsedMs() const { return inner_.ElapsedMs(); }
-
-  bool keep_pauses = false;
-  std::vector<Pause> pauses;
-  std::optional<std::uint64_t> key_at_ms;
-
- private:
-  platform::HeadlessHost inner_;
-};
+using test_support::Paint;
+using test_support::Pause;
+using test_support::PixelAt;
+using test_support::TextCall;
 
 class UiScreen : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // A fresh host (and keyboard) whose clock starts at the time of day.
+  // A fresh host (and keyboard) whose clock starts at the time of day; it
+  // keeps no pauses until a test sets keep_pauses.
   void StartClockAt(std::uint32_t time_of_day_ms);
 
   std::uint64_t ElapsedMs() const { return host_->ElapsedMs(); }
 
-  std::unique_ptr<TestHost> host_;
+  std::unique_ptr<test_support::RecordingHost> host_;
   std::vector<TextCall> texts_;  // every outtextxy since SetUp
   std::vector<std::uint32_t> text_times_;  // the time of day of each
 };
@@ -74,10 +48,11 @@ class UiScreen : public ::testing::Test {
 template <typename Param>
 class UiScreenWith : public UiScreen, public ::testing::WithParamInterface<Param> {};
 
-int At(int x, int y);
-int At(const bgi::Page& page, int x, int y);
-// Fills the whole screen with one colour.
-void Paint(int colour);
+// The colour of a pixel of the screen.
+inline int At(int x, int y) { return PixelAt(bgi::graphics.pages[0], x, y); }
+
+// A canvas whose panel is the rectangle, framed in the colour.
+Canvas PanelAt(int x, int y, int w, int h, int frame);
 
 // The pixels of the rectangle (x, y)-(x + w - 1, y + h - 1) as rows of
 // characters: a hex digit per colour, "." for kPaper.
