@@ -85,7 +85,7 @@ void CheckMouseDriver(int x, int y) {
   SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
   DrawText(x + 77, y + 49, "Brak sterownika");
   DrawText(x + 77, y + 61, "do myszy !!!!");
-  WaitOneButton(message_box, x, y, x + 99, y + 84, 5, "&Enter", BoxClock::kWithout);
+  WaitOneButton(message_box, x, y, x + 99, y + 84, 5, "&Enter");
   ShutDown();
 }
 
@@ -110,7 +110,7 @@ void ConfirmExit(int x, int y, int frame_colour, int fill_colour, const ShortTex
   SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
   DrawText(x + 77, y + 53, FirstCharacters(question, 22));
   const std::uint8_t choice = ChooseTwoButtons(box, x + 241, y - 7, x + 77, y + 77, x + 166, y + 77, 3,
-                                               yes_label, no_label, BoxClock::kWithout);
+                                               yes_label, no_label);
   if (choice == 1) ShutDown();
   if (choice == 2 || choice == 255) DrawCloseBox(window, 1);
   FillPanel(window, fill_colour);

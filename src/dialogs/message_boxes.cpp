@@ -96,8 +96,7 @@ std::uint8_t ChooseButton(ButtonBox& box, int cx, int cy, std::span<const BoxBut
 
 }  // namespace
 
-std::uint8_t WaitOneButton(ButtonBox& box, int cx, int cy, int x, int y, int n, const ShortText& label,
-                           BoxClock) {
+std::uint8_t WaitOneButton(ButtonBox& box, int cx, int cy, int x, int y, int n, const ShortText& label) {
   const BoxButton buttons[] = {{x, y, label}};
   const std::uint8_t result = WaitForChoice(box, cx, cy, buttons, n, 1);
   EndWait(buttons, n, 1);
@@ -105,7 +104,7 @@ std::uint8_t WaitOneButton(ButtonBox& box, int cx, int cy, int x, int y, int n, 
 }
 
 std::uint8_t ChooseTwoButtons(ButtonBox& box, int cx, int cy, int x1, int y1, int x2, int y2, int n,
-                              const ShortText& label1, const ShortText& label2, BoxClock) {
+                              const ShortText& label1, const ShortText& label2) {
   const BoxButton buttons[] = {{x1, y1, label1}, {x2, y2, label2}};
   return ChooseButton(box, cx, cy, buttons, n);
 }
@@ -113,7 +112,7 @@ std::uint8_t ChooseTwoButtons(ButtonBox& box, int cx, int cy, int x1, int y1, in
 std::uint8_t ChooseFiveButtons(ButtonBox& box, int cx, int cy, int x1, int y1, int x2, int y2, int x3,
                                int y3, int x4, int y4, int x5, int y5, int n, const ShortText& label1,
                                const ShortText& label2, const ShortText& label3, const ShortText& label4,
-                               const ShortText& label5, BoxClock) {
+                               const ShortText& label5) {
   const BoxButton buttons[] = {
       {x1, y1, label1}, {x2, y2, label2}, {x3, y3, label3}, {x4, y4, label4}, {x5, y5, label5}};
   return ChooseButton(box, cx, cy, buttons, n);

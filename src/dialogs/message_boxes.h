@@ -21,17 +21,12 @@ struct ButtonBox {
 // The one box all message boxes share; the exit confirmation has its own.
 inline ButtonBox message_box;
 
-// Every caller asks for its box without the clock, and no box ever shows
-// one, so this is the only value.
-enum class BoxClock : std::uint8_t { kWithout };
-
 // Esc, Enter, Space, the hot key and clicks on the button or in the close
 // area all give 1; F1 gives 0. The button is pressed whatever ended it.
-std::uint8_t WaitOneButton(ButtonBox& box, int cx, int cy, int x, int y, int n, const ShortText& label,
-                           BoxClock clock);
+std::uint8_t WaitOneButton(ButtonBox& box, int cx, int cy, int x, int y, int n, const ShortText& label);
 std::uint8_t ChooseTwoButtons(ButtonBox& box, int cx, int cy, int x1, int y1, int x2, int y2, int n,
-                              const ShortText& label1, const ShortText& label2, BoxClock clock);
+                              const ShortText& label1, const ShortText& label2);
 std::uint8_t ChooseFiveButtons(ButtonBox& box, int cx, int cy, int x1, int y1, int x2, int y2, int x3,
                                int y3, int x4, int y4, int x5, int y5, int n, const ShortText& label1,
                                const ShortText& label2, const ShortText& label3, const ShortText& label4,
-                               const ShortText& label5, BoxClock clock);
+                               const ShortText& label5);

@@ -50,17 +50,16 @@ class ButtonBoxes : public ::testing::Test {
   void TearDown() override { test_support::CloseHeadlessScreen(); }
 
   std::uint8_t OneButton() {
-    return WaitOneButton(box_, kOneCloseX, kOneCloseY, kOneX, kOneY, 5, "&Enter", BoxClock::kWithout);
+    return WaitOneButton(box_, kOneCloseX, kOneCloseY, kOneX, kOneY, 5, "&Enter");
   }
   std::uint8_t TwoButtons() {
-    return ChooseTwoButtons(box_, kCloseX, kCloseY, kYesX, kButtonY, kNoX, kButtonY, 3, "&Tak", "&Nie",
-                            BoxClock::kWithout);
+    return ChooseTwoButtons(box_, kCloseX, kCloseY, kYesX, kButtonY, kNoX, kButtonY, 3, "&Tak", "&Nie");
   }
   std::uint8_t FiveButtons(const Labels& labels = kQuizLabels, int n = 7) {
     const auto y = [](int k) { return kFiveY + kFiveStep * k; };
     return ChooseFiveButtons(box_, kFiveCloseX, kFiveCloseY, kFiveX, y(0), kFiveX, y(1), kFiveX, y(2),
                              kFiveX, y(3), kFiveX, y(4), n, labels[0], labels[1], labels[2], labels[3],
-                             labels[4], BoxClock::kWithout);
+                             labels[4]);
   }
 
   std::unique_ptr<RecordingHost> host_;
