@@ -28,16 +28,14 @@ void CallMouseDriver(MouseRegisters& r) {
   // as they were: a reset reads AX = 0, "no driver".
   if (!mouse_driver.installed) return;
   switch (r.ax) {
-    case 0:  // reset driver and read status
-      mouse_driver.min_x = 0;
-      mouse_driver.max_x = 639;
-      mouse_driver.min_y = 0;
-      mouse_driver.max_y = 479;
-      mouse_driver.x = 320;
-      mouse_driver.y = 240;
+    case 0: {  // reset driver and read status: position and ranges as installed
+      const int buttons = mouse_driver.buttons;
+      mouse_driver = MouseDriver{};
+      mouse_driver.buttons = buttons;
       r.ax = 0xFFFF;
       r.bx = 2;
       break;
+    }
     case 3:  // position and button status
       host->PollInput(InputDevice::kMouse);
       r.bx = static_cast<std::uint16_t>(mouse_driver.buttons);

@@ -14,12 +14,14 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-std::vector<char> ReadBytes(std::string_view dos_name) {
+// The whole file, as bytes of type Byte (char or std::uint8_t).
+template <typename Byte>
+std::vector<Byte> ReadBytes(std::string_view dos_name) {
   const std::string path = HostPath(dos_name);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) InputOutputError(errno, dos_name);
-  std::vector<char> bytes;
-  char chunk[65536];
+  std::vector<Byte> bytes;
+  Byte chunk[65536];
   for (;;) {
     const std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
     bytes.insert(bytes.end(), chunk, chunk + n);
@@ -48,9 +50,8 @@ int FindFirst(std::string_view dos_name) {
 }
 
 void ResetTextFile(TextFile& file, std::string_view dos_name) {
-  file.bytes = ReadBytes(dos_name);
+  file.bytes = ReadBytes<char>(dos_name);
   file.position = 0;
-  file.open = true;
 }
 
 bool AtEndOfFile(const TextFile& file) {
@@ -73,13 +74,10 @@ ShortText ReadLine(TextFile& file) {
 
 void CloseTextFile(TextFile& file) { file = TextFile{}; }
 
-std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name) {
-  const std::vector<char> bytes = ReadBytes(dos_name);
-  return {bytes.begin(), bytes.end()};
-}
+std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name) { return ReadBytes<std::uint8_t>(dos_name); }
 
 void InputOutputError(int error_number, std::string_view dos_name) {
-  if (bgi::graphics.open) bgi::closegraph();
+  bgi::closegraph();
   std::fprintf(stderr, "Runtime error %d: %s (%.*s)\n", error_number, std::strerror(error_number),
                static_cast<int>(dos_name.size()), dos_name.data());
   EndProgram(error_number);

@@ -30,7 +30,6 @@ int FindFirst(std::string_view dos_name);
 struct TextFile {
   std::vector<char> bytes;
   std::size_t position = 0;
-  bool open = false;
 };
 
 // Opens a text file; an error of the operating system ends the program with

@@ -19,9 +19,8 @@ void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  const int dx = std::abs(x2 - x1);
+  const int dx = x2 - x1;
   const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
   const int sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
@@ -30,7 +29,7 @@ void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     const int e2 = 2 * error;
     if (e2 >= dy) {
       error += dy;
-      x1 += sx;
+      ++x1;
     }
     if (e2 <= dx) {
       error += dx;
