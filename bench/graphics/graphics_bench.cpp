@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/headless_screen.h"
 #include "platform/graphics/graphics.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 
@@ -14,19 +14,12 @@ namespace {
 class Screen {
  public:
   Screen() {
-    platform::host = &host_;
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
     bgi::setcolor(15);
     bgi::setfillstyle(bgi::kSolidFill, 14);
   }
-  ~Screen() {
-    bgi::closegraph();
-    platform::host = nullptr;
-  }
 
  private:
-  platform::HeadlessHost host_;
+  bench_support::HeadlessScreen screen_;
 };
 
 void BM_DiagonalLine(benchmark::State& state) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/saved_screen.h"
+#include "bench/headless_screen.h"
 #include "platform/dos/dos_files.h"
 #include "platform/graphics/graphics.h"
-#include "platform/headless/headless_host.h"
 #include "platform/text/mazovia.h"
 #include "table/table_screen.h"
 
@@ -22,23 +22,16 @@ const char* const kFontNames[] = {"TRIP", "LITT"};
 class Screen {
  public:
   Screen() {
-    bgi::graphics = bgi::GraphicsState{};
-    platform::host = &host_;
-    int driver = bgi::kDetect, mode = 0;
-    bgi::initgraph(&driver, &mode, "DATA");
     for (std::size_t i = 0; i < std::size(kFontNames); ++i) {
       fonts_[i] = platform::ReadWholeFile(std::string(ALEMBO_DATA_DIR) + "/" + kFontNames[i] + ".CHR");
       bgi::registerbgifont(fonts_[i].data(), fonts_[i].size());
     }
   }
-  ~Screen() {
-    bgi::closegraph();
-    platform::host = nullptr;
-  }
 
  private:
-  platform::HeadlessHost host_;
+  // Before the screen, so that the fonts outlive the graphics mode.
   std::vector<std::uint8_t> fonts_[std::size(kFontNames)];
+  bench_support::HeadlessScreen screen_;
 };
 
 void BM_DrawTableScreen(benchmark::State& state) {

@@ -95,7 +95,6 @@ int main(int argc, char** argv) {
   platform::HeadlessHost host(options->host);
   host.Play(std::move(*commands));
   if (log.is_open()) platform::StartTextLog(log, host);
-  platform::host = &host;
   try {
     const int code = RunProgram(host);
     std::cout << "exit " << code << std::endl;

@@ -4,28 +4,21 @@
 
 #include <array>
 
+#include "platform/palette.h"
+
 namespace platform {
 namespace {
 
-// The colours of the 16 indices as the VGA BIOS sets them at mode start.
-constexpr std::array<std::uint8_t, 16 * 3> kDefaultPalette{
-    0, 0, 0,       // 0 black
-    0, 0, 170,     // 1 blue
-    0, 170, 0,     // 2 green
-    0, 170, 170,   // 3 cyan
-    170, 0, 0,     // 4 red
-    170, 0, 170,   // 5 magenta
-    170, 85, 0,    // 6 brown
-    170, 170, 170, // 7 light grey
-    85, 85, 85,    // 8 dark grey
-    85, 85, 255,   // 9 light blue
-    85, 255, 85,   // 10 light green
-    85, 255, 255,  // 11 light cyan
-    255, 85, 85,   // 12 light red
-    255, 85, 255,  // 13 light magenta
-    255, 255, 85,  // 14 yellow
-    255, 255, 255, // 15 white
-};
+// The palette as libpng takes a colormap: red, green, blue of each index.
+constexpr std::array<std::uint8_t, 16 * 3> kColormap = [] {
+  std::array<std::uint8_t, 16 * 3> bytes{};
+  for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    bytes[i * 3] = kPalette[i].red;
+    bytes[i * 3 + 1] = kPalette[i].green;
+    bytes[i * 3 + 2] = kPalette[i].blue;
+  }
+  return bytes;
+}();
 
 }  // namespace
 
@@ -38,7 +31,7 @@ bool WriteScreenPng(const std::string& path, const bgi::Page& page) {
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 16;
   return png_image_write_to_file(&image, path.c_str(), 0, page.pixels.data(), bgi::kScreenWidth,
-                                 kDefaultPalette.data()) != 0;
+                                 kColormap.data()) != 0;
 }
 
 std::optional<RgbImage> ReadPngRgb(const std::string& path) {

@@ -57,7 +57,7 @@ bool EndsWithPng(std::string_view path) {
 // The commands of `type TEXT`: one key press a character.
 std::optional<std::string> ParseType(std::string_view rest, ScriptCommand base,
                                      std::vector<ScriptCommand>& out) {
-  if (rest.empty() || rest.size() == 1) return "usage: type TEXT";
+  if (rest.size() <= 1) return "usage: type TEXT";
   const std::string_view text = rest.substr(1);  // after the one blank
   std::size_t i = 0;
   while (i < text.size()) {

@@ -43,13 +43,13 @@ std::optional<InputDevice> PointerMoved(const WindowState& state, const SDL_Mous
   return std::nullopt;
 }
 
-std::optional<InputDevice> ButtonChanged(WindowState& state, const SDL_MouseButtonEvent& button) {
+std::optional<InputDevice> ButtonChanged(const WindowState& state, const SDL_MouseButtonEvent& button) {
   // The driver knows two buttons: bit 0 left, bit 1 right.
   const int bit = button.button == SDL_BUTTON_LEFT ? 1 : button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-  const int buttons = button.state == SDL_PRESSED ? state.buttons | bit : state.buttons & ~bit;
+  const int held = mouse_driver.buttons;
+  const int buttons = button.state == SDL_PRESSED ? held | bit : held & ~bit;
   const bool moved = PointerAt(state, button.x, button.y);
-  if (!moved && buttons == state.buttons) return std::nullopt;
-  state.buttons = buttons;
+  if (!moved && buttons == held) return std::nullopt;
   SetHostButtons(buttons);
   return InputDevice::kMouse;
 }

@@ -1,25 +1,10 @@
 #pragma once
-// Where the 640 x 480 screen goes in the window and how its 16 colour
-// indices look: the arithmetic of the window host, free of SDL.
+// Where the 640 x 480 screen goes in the window and (palette.h) how its 16
+// colour indices look: the arithmetic of the window host, free of SDL.
 
-#include <array>
-#include <cstdint>
+#include "platform/palette.h"
 
 namespace platform {
-
-struct Rgb {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-};
-
-// The default palette of the EGA and VGA 16-colour modes.
-inline constexpr std::array<Rgb, 16> kPalette = {{
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
-}};
 
 // A rectangle of window or output pixels.
 struct PixelRect {

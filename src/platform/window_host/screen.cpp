@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/graphics/graphics.h"
+#include "platform/palette.h"
 
 namespace platform {
 namespace {

@@ -46,7 +46,6 @@ struct WindowState {
   // When the last Delay ended; a recent one means delays pace the program.
   std::uint64_t last_delay_end_us = 0;
 
-  int buttons = 0;  // held, as the driver reports them: bit 0 left, bit 1 right
   // The text input that follows a key down belongs to that key; dropped when
   // the key gave its press at once.
   bool drop_next_text = false;
