@@ -65,8 +65,9 @@ void TypedSearch() {
   RestoreScreen();
 }
 
+// Codes 32 to 125 but those of F1, F9 and F10, which open windows.
 bool StartsSearch(KeyCode key) {
-  return (key >= 32 && key <= 58) || (key >= 60 && key <= 66) || (key >= 69 && key <= 125);
+  return key >= keys::kSpace && key <= 125 && key != keys::kF1 && key != keys::kF9 && key != keys::kF10;
 }
 
 // Hides the pointer, runs one window and puts the table back.
@@ -84,16 +85,16 @@ void RunKeyCommand(bool has_reference_file) {
   const KeyCode& key = shell.LastKey;
   if (key == keys::kEsc) OpenWindow(AskBeforeExit);
   if (has_reference_file && StartsSearch(key)) TypedSearch();
-  if (key == 9) OpenWindow([] { ShowInformation(113, 99); });
-  if (key == 68) OpenWindow([] { RunMainMenu(99, 132); });
-  if (key == 8 || key == 59) OpenWindow([] { ShowHelp(99, 99, "Pomoc"); });
-  if (has_reference_file && key == 67) OpenWindow(ShowElementList);
-  if (key == 7) OpenWindow(RunTestMenu);
-  if (has_reference_file && key == 22) OpenWindow(ShowGlossaryList);
-  if (has_reference_file && key == 4) OpenWindow(ShowDefinitionList);
-  if (key == 3) OpenWindow([] { ShowSystemInfo(99, 99, 0, 7); });
-  if (key == 1) OpenWindow([] { ShowAbout(165, 121); });
-  if (key == 20) OpenWindow([] { RunTemperatureConverter(198, 99, 0, 7); });
+  if (key == keys::kTab) OpenWindow([] { ShowInformation(113, 99); });
+  if (key == keys::kF10) OpenWindow([] { RunMainMenu(99, 132); });
+  if (key == keys::kBackspace || key == keys::kF1) OpenWindow([] { ShowHelp(99, 99, "Pomoc"); });
+  if (has_reference_file && key == keys::kF9) OpenWindow(ShowElementList);
+  if (key == keys::kCtrlG) OpenWindow(RunTestMenu);
+  if (has_reference_file && key == keys::kCtrlV) OpenWindow(ShowGlossaryList);
+  if (has_reference_file && key == keys::kCtrlD) OpenWindow(ShowDefinitionList);
+  if (key == keys::kCtrlC) OpenWindow([] { ShowSystemInfo(99, 99, 0, 7); });
+  if (key == keys::kCtrlA) OpenWindow([] { ShowAbout(165, 121); });
+  if (key == keys::kCtrlT) OpenWindow([] { RunTemperatureConverter(198, 99, 0, 7); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "input/mouse.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
+#include "ui/beads.h"
 #include "ui/canvas.h"
 #include "ui/captions.h"
 #include "ui/close_boxes.h"
@@ -11,7 +12,6 @@
 #include "ui/panels.h"
 #include "ui/pictures.h"
 #include "ui/please_wait.h"
-#include "ui/primitives.h"
 #include "ui/text.h"
 
 namespace {
@@ -27,22 +27,14 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour) {
   bgi::line(x1, y1, x2, y2);
 }
 
-// A disc in a dark colour, its upper half in a light one, and a white
-// highlight `rise` pixels above the centre.
-void DrawAtom(int x, int y, int radius, int dark, int light, int highlight, int rise) {
-  Disc(x, y, radius, dark);
-  UpperHalfDisc(x, y, radius, light);
-  Disc(x, y - rise, highlight, 15);
-}
-
 // H2O: the bond as a shaded rod, the red oxygen between two blue hydrogens,
 // and their letters.
 void DrawWaterMolecule(int x, int y) {
   constexpr int kBondRows[][2] = {{220, 0}, {227, 0}, {221, 15}, {222, 15}, {225, 8}, {226, 8}};
   for (const auto& [row, colour] : kBondRows) DrawLine(x + 77, y + row, x + 211, y + row, colour);
-  DrawAtom(x + 144, y + 222, 19, 4, 12, 4, 15);
-  DrawAtom(x + 211, y + 222, 16, 1, 9, 3, 12);
-  DrawAtom(x + 77, y + 222, 16, 1, 9, 3, 12);
+  DrawShadedDisc(x + 144, y + 222, 19, 4, 12, 4, 15);
+  DrawShadedDisc(x + 211, y + 222, 16, 1, 9, 3, 12);
+  DrawShadedDisc(x + 77, y + 222, 16, 1, 9, 3, 12);
   SetTextStyleColour(1, bgi::kHorizontal, 4, 0);
   DrawText(x + 67, y + 204, "H");
   DrawText(x + 201, y + 204, "H");
@@ -112,6 +104,6 @@ void ConfirmExit(int x, int y, int frame_colour, int fill_colour, const ShortTex
   const std::uint8_t choice = ChooseTwoButtons(box, x + 241, y - 7, x + 77, y + 77, x + 166, y + 77, 3,
                                                yes_label, no_label);
   if (choice == 1) ShutDown();
-  if (choice == 2 || choice == 255) DrawCloseBox(window, 1);
+  if (choice == 2 || choice == kBoxCancelled) DrawCloseBox(window, 1);
   FillPanel(window, fill_colour);
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
 #include "app/shutdown.h"
 #include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard.h"
-#include "ui/beads.h"
+#include "ui/buttons.h"
 #include "ui/hot_key_label.h"
 #include "ui/primitives.h"
 #include "platform/words.h"
@@ -50,19 +49,21 @@ std::optional<std::uint8_t> ClickedChoice(const ChoiceList& list, int count) {
 // The first of items 1 to count whose label, upper-cased, holds "&" and
 // the key.
 std::optional<std::uint8_t> HotItem(const ChoiceList& list, KeyCode key, int count) {
-  const std::string wanted = {'&', static_cast<char>(key)};
   for (int n = 1; n <= count; ++n)
-    if (UpperCase(list.Labels[static_cast<std::size_t>(n - 1)]).View().find(wanted) != std::string_view::npos)
-      return static_cast<std::uint8_t>(n);
+    if (HasHotKey(list.Labels[static_cast<std::size_t>(n - 1)], key)) return static_cast<std::uint8_t>(n);
   return {};
+}
+
+// The bar of item n and its label over it.
+void DrawLabelledItem(const ChoiceList& list, int n, int on) {
+  DrawItem(list, n, on);
+  DrawItemLabel(list, n);
 }
 
 // Highlights item to and then clears item from.
 void MoveHighlight(const ChoiceList& list, int from, int to) {
-  DrawItem(list, to, 1);
-  DrawItemLabel(list, to);
-  DrawItem(list, from, 0);
-  DrawItemLabel(list, from);
+  DrawLabelledItem(list, to, 1);
+  DrawLabelledItem(list, from, 0);
 }
 
 // Reads one key; the arrows Up and Down move the current item.
@@ -103,10 +104,7 @@ std::uint8_t Choose(ChoiceList& list, int count) {
   HidePointer();
   ClearItemBars(list);
   DrawListItems(list);
-  if (*result >= 1 && *result <= count) {
-    DrawItem(list, *result, 1);
-    DrawItemLabel(list, *result);
-  }
+  if (*result >= 1 && *result <= count) DrawLabelledItem(list, *result, 1);
   return *result;
 }
 
@@ -145,12 +143,9 @@ void DrawItemFrame(int x, int y, int width, int on) {
     bgi::setcolor(15);
     bgi::line(x, y + 15, x2, y + 15);
     bgi::line(x2, y, x2, y + 15);
-    DrawColouredBead(x + 7, y + 7, 1, 9);
   }
-  if (on == 0) {
-    DrawOutline(x, y, x2 - x, 15, 7);
-    Disc(x + 7, y + 7, 4, 7);
-  }
+  if (on == 0) DrawOutline(x, y, x2 - x, 15, 7);
+  DrawFocusBead(x, y, on);
 }
 
 void DrawListItems(const ChoiceList& list) {

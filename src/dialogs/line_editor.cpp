@@ -38,8 +38,9 @@ void DrawLine(const LineEditor& editor) {
 }
 
 void BlinkCaret(const LineEditor& editor) {
-  if (ClockText()[9] == '9') DrawEditorCaret(editor, editor.Field.Colour);
-  if (ClockText()[9] == '4') DrawEditorCaret(editor, editor.Field.Background);
+  const auto tenth = ClockText()[9];
+  if (tenth == '9') DrawEditorCaret(editor, editor.Field.Colour);
+  if (tenth == '4') DrawEditorCaret(editor, editor.Field.Background);
 }
 
 void EditLine(LineEditor& editor, KeyCode key) {

@@ -2,24 +2,14 @@
 
 #include <cstddef>
 #include <span>
-#include <string_view>
 
 #include "app/shutdown.h"
 #include "input/mouse.h"
 #include "platform/keyboard.h"
 #include "ui/buttons.h"
+#include "ui/hot_key_label.h"
 
 namespace {
-
-constexpr KeyCode kTab = 9;
-constexpr KeyCode kEnter = 13;
-constexpr KeyCode kCtrlQ = 17;
-constexpr KeyCode kCtrlX = 24;
-constexpr KeyCode kEsc = 27;
-constexpr KeyCode kSpace = 32;
-constexpr KeyCode kF1 = 59;
-constexpr std::uint8_t kCancelled = 255;
-constexpr std::uint8_t kHelp = 0;
 
 struct BoxButton {
   int x, y;
@@ -35,11 +25,6 @@ void DrawBoxButton(const BoxButton& button, int n, int bead, int press) {
 }
 
 void SetFocusBead(const BoxButton& button, int on) { DrawFocusBead(button.x + 2, button.y + 5, on); }
-
-bool HasHotKey(const ShortText& label, KeyCode key) {
-  const char hot[] = {'&', static_cast<char>(key)};
-  return UpperCase(label).View().find(std::string_view(hot, 2)) != std::string_view::npos;
-}
 
 std::uint8_t Number(std::size_t index) { return static_cast<std::uint8_t>(index + 1); }
 
@@ -63,18 +48,18 @@ std::uint8_t WaitForChoice(ButtonBox& box, int cx, int cy, std::span<const BoxBu
     HidePointer();
     box.LastKey = ReadKeyCode();
     const KeyCode key = box.LastKey;
-    if (key == kEsc) return cancel;
-    if (key == kF1) return kHelp;
-    if (key == kTab && buttons.size() > 1) {
+    if (key == keys::kEsc) return cancel;
+    if (key == keys::kF1) return kBoxHelp;
+    if (key == keys::kTab && buttons.size() > 1) {
       SetFocusBead(buttons[focus], 0);
       focus = (focus + 1) % buttons.size();
       SetFocusBead(buttons[focus], 1);
       continue;
     }
-    if (key == kEnter || key == kSpace) return Number(focus);
+    if (key == keys::kEnter || key == keys::kSpace) return Number(focus);
     for (std::size_t k = 0; k < buttons.size(); ++k)
       if (HasHotKey(buttons[k].label, key)) return Number(k);
-    if (key == kCtrlQ || key == kCtrlX) ShutDown();
+    if (key == keys::kCtrlQ || key == keys::kCtrlX) ShutDown();
   }
 }
 
@@ -89,7 +74,7 @@ void EndWait(std::span<const BoxButton> buttons, int n, std::uint8_t pressed) {
 // The two- and five-button boxes: Esc and the close area cancel, and only
 // a chosen button is pressed.
 std::uint8_t ChooseButton(ButtonBox& box, int cx, int cy, std::span<const BoxButton> buttons, int n) {
-  const std::uint8_t result = WaitForChoice(box, cx, cy, buttons, n, kCancelled);
+  const std::uint8_t result = WaitForChoice(box, cx, cy, buttons, n, kBoxCancelled);
   EndWait(buttons, n, result);
   return result;
 }

@@ -18,6 +18,10 @@ struct ButtonBox {
   Canvas Window;        // the box's window, drawn by its caller
 };
 
+// Results besides the button numbers.
+inline constexpr std::uint8_t kBoxCancelled = 255;  // Esc or the close area
+inline constexpr std::uint8_t kBoxHelp = 0;         // F1
+
 // The one box all message boxes share; the exit confirmation has its own.
 inline ButtonBox message_box;
 

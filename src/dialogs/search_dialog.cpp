@@ -49,7 +49,6 @@ ShortText SearchDialog(int look, int x, int y, int n, int frameColour, int fillA
   while (!accepted) {
     BlinkCaret(editor);
     if (mouse.MousePresent) {
-      BlinkCaret(editor);
       PollMouse();
       if (look == 1 && LeftButtonIn(x + 5, x + 46, y + 9, y + 29)) {
         DrawLeftCloseBox(canvas, 1);

@@ -57,12 +57,6 @@ std::vector<HitRectangle> BuildHitRectangles() {
   return rectangles;
 }
 
-bool Contains(const HitRectangle& r) {
-  const int x = mouse.X - hit_origin.X;
-  const int y = mouse.Y - hit_origin.Y;
-  return x >= r.X1 && x <= r.X2 && y >= r.Y1 && y <= r.Y2;
-}
-
 }  // namespace
 
 void SetHitOrigin(int x, int y) {
@@ -78,6 +72,7 @@ const std::vector<HitRectangle>& HitRectangles() {
 // Every rectangle is tested, not only the first that matches, and each test
 // reads MouseState afresh: a window opened by one polls the mouse itself.
 void HitTestTable() {
-  for (const HitRectangle& rectangle : HitRectangles())
-    if (mouse.Buttons == 1 && Contains(rectangle)) QuickInfo(rectangle.Kind, rectangle.Topic);
+  for (const HitRectangle& r : HitRectangles())
+    if (LeftButtonIn(r.X1 + hit_origin.X, r.X2 + hit_origin.X, r.Y1 + hit_origin.Y, r.Y2 + hit_origin.Y))
+      QuickInfo(r.Kind, r.Topic);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/graphics/graphics.h"
+#include "ui/primitives.h"
 #include "ui/text.h"
 
 void DrawLegend(const TableScreen& table) {
@@ -10,12 +11,10 @@ void DrawLegend(const TableScreen& table) {
   const int y = table.OriginY;
   bgi::setcolor(0);
   bgi::rectangle(x + 162, y + 35, x + 362, y + 132);
-  bgi::setfillstyle(bgi::kSolidFill, 1);
-  bgi::bar(x + 163, y + 36, x + 361, y + 47);
+  Bar(x + 163, y + 36, x + 361, y + 47, 1);
   SetTextStyleColour(0, bgi::kHorizontal, 1, 15);
   DrawText(x + 222, y + 38, "Legenda");
-  bgi::setfillstyle(bgi::kSolidFill, 15);
-  bgi::bar(x + 163, y + 48, x + 361, y + 131);
+  Bar(x + 163, y + 48, x + 361, y + 131, 15);
   bgi::setcolor(0);
   bgi::line(x + 162, y + 48, x + 362, y + 48);
 
@@ -30,8 +29,7 @@ void DrawLegend(const TableScreen& table) {
   for (const Key& key : keys) {
     bgi::setcolor(0);
     bgi::rectangle(x + 187, y + key.Top, x + 217, y + key.Top + 15);
-    bgi::setfillstyle(bgi::kSolidFill, key.Colour);
-    bgi::bar(x + 188, y + key.Top + 1, x + 216, y + key.Top + 14);
+    Bar(x + 188, y + key.Top + 1, x + 216, y + key.Top + 14, key.Colour);
   }
 
   SetTextStyleColour(kTriplexFont, bgi::kHorizontal, 1, 0);

@@ -8,6 +8,7 @@
 #include "table/legend.h"
 #include "table/table_cells.h"
 #include "table/table_grid.h"
+#include "ui/primitives.h"
 #include "ui/text.h"
 #include "platform/words.h"
 
@@ -48,10 +49,8 @@ int CategoryColour(const TableScreen& table, Category category) {
 void DrawTitleBar(const TableScreen& table, const ShortText& title) {
   const int x = table.OriginX;
   const int y = table.OriginY;
-  bgi::setfillstyle(bgi::kSolidFill, 1);
-  bgi::bar(x + 1, y, x + bgi::getmaxx(), y + 18);
-  bgi::setfillstyle(bgi::kSolidFill, 7);
-  bgi::bar(x + 1, y, x + 33, y + 18);  // the close box
+  Bar(x + 1, y, x + bgi::getmaxx(), y + 18, 1);
+  Bar(x + 1, y, x + 33, y + 18, 7);  // the close box
   bgi::setcolor(0);
   bgi::line(x + 34, y, x + 34, y + 19);
   bgi::line(x, y + 19, x + bgi::getmaxx(), y + 19);
@@ -93,8 +92,7 @@ void SetTableColours(TableScreen& table, int metal, int nonmetal, int metalloid,
 }
 
 void DrawPeriodicTable(const TableScreen& table, const ShortText& title) {
-  bgi::setfillstyle(bgi::kSolidFill, 7);
-  bgi::bar(table.OriginX, table.OriginY, table.OriginX + bgi::getmaxx(), table.OriginY + bgi::getmaxy());
+  Bar(table.OriginX, table.OriginY, table.OriginX + bgi::getmaxx(), table.OriginY + bgi::getmaxy(), 7);
   DrawTitleBar(table, title);
   DrawLegend(table);
   for (const Heading& heading : kHeadings) DrawHeadingCell(table, heading.X, heading.Y, heading.Shape, heading.Text);

@@ -2,11 +2,13 @@
 
 #include "ui/primitives.h"
 
-void DrawColouredBead(int x, int y, int dark, int light) {
-  Disc(x, y, 4, dark);
-  UpperHalfDisc(x, y, 4, light);
-  Disc(x, y - 3, 1, 15);
+void DrawShadedDisc(int x, int y, int radius, int dark, int light, int highlight, int rise) {
+  Disc(x, y, radius, dark);
+  UpperHalfDisc(x, y, radius, light);
+  Disc(x, y - rise, highlight, 15);
 }
+
+void DrawColouredBead(int x, int y, int dark, int light) { DrawShadedDisc(x, y, 4, dark, light, 1, 3); }
 
 void DrawBead(int x, int y) { DrawColouredBead(x, y + 3, 1, 9); }
 

@@ -1,6 +1,7 @@
 #include "ui/boxes.h"
 
 #include "platform/graphics/graphics.h"
+#include "ui/fills.h"
 #include "ui/primitives.h"
 
 void DrawBevelBox(int x, int y, int w, int h, int outline, int raised) {
@@ -28,7 +29,7 @@ void DrawWell(int x, int y, int w, int h, int left, int top, int right, int bott
 void DrawShadowBox(int x, int y, int w, int h, int shadow) {
   if (shadow == 1) Bar(x + 4, y + 4, x + w + 4, y + h + 3, 8);
   DrawOutline(x, y, w, h, 0);
-  Bar(x + 1, y + 1, x + w - 1, y + h - 1, 15);
+  FillInside(x, y, w, h, 15);
 }
 
 void DrawEtchedLine(int x, int y, int length) {

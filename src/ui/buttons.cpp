@@ -22,7 +22,7 @@ void DrawButtonBevel(int x, int y, int w, int h, int pressed) {
 void DrawButtonBody(int x, int y, int w, int h, int frameColour, int bead, int press) {
   if (h == 0) h = 24;
   DrawButtonFace(x, y, w, h, frameColour);
-  if (bead == 1) DrawColouredBead(x + 9, y + 12, 1, 9);
+  if (bead == 1) DrawFocusBead(x + 2, y + 5, 1);
   DrawButtonBevel(x, y, w, h, press);
   platform::Delay(44);
   DrawButtonBevel(x, y, w, h, 0);

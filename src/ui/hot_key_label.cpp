@@ -1,11 +1,18 @@
 #include "ui/hot_key_label.h"
 
+#include <string_view>
+
 #include "platform/graphics/graphics.h"
 #include "ui/text.h"
 
 std::size_t HotKeyPosition(const ShortText& label) {
   const std::size_t at = label.View().find('&');
   return at == std::string_view::npos ? label.Size() : at + 1;
+}
+
+bool HasHotKey(const ShortText& label, KeyCode key) {
+  const char hot[] = {'&', static_cast<char>(key)};
+  return UpperCase(label).View().find(std::string_view(hot, 2)) != std::string_view::npos;
 }
 
 void DrawHotKeyLabel(int x, int y, int textColour, int hotColour, const ShortText& label) {

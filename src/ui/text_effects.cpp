@@ -18,11 +18,12 @@ void BlinkText(int x, int y, int colour1, int colour2, const ShortText& text) {
   bgi::setcolor(colour1);
   DrawText(x, y, text);
   while (!platform::KeyPressed()) {
-    if (ClockText()[9] == '9') {
+    const auto tenth = ClockText()[9];
+    if (tenth == '9') {
       bgi::setcolor(colour2);
       DrawText(x, y, text);
     }
-    if (ClockText()[9] == '4') {
+    if (tenth == '4') {
       bgi::setcolor(colour1);
       DrawText(x, y, text);
     }
