@@ -6,6 +6,8 @@
 
 namespace platform {
 
+inline constexpr std::uint32_t kDayMs = 24u * 3600u * 1000u;
+
 struct TimeOfDay {
   int hour = 0;
   int minute = 0;

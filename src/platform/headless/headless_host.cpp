@@ -1,15 +1,12 @@
 #include "platform/headless/headless_host.h"
 
+#include "platform/clock.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless/text_log.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
 namespace platform {
-
-namespace {
-constexpr std::uint64_t kDayMs = 24ull * 3600 * 1000;
-}
 
 HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(options) {
   ResetKeyboard();

@@ -83,24 +83,13 @@ std::optional<KeyPress> Named(const NamedKey& key, Modifier modifier) {
   return std::nullopt;
 }
 
-// The scan code of a letter key, by its row on the PC keyboard.
-std::uint8_t LetterScanCode(char capital) {
-  constexpr std::array<std::pair<std::string_view, int>, 3> kRows{
-      {{"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}}};
-  for (const auto& [letters, first] : kRows) {
-    const auto at = letters.find(capital);
-    if (at != std::string_view::npos) return static_cast<std::uint8_t>(first + static_cast<int>(at));
-  }
-  return 0;
-}
-
 std::optional<KeyPress> ModifiedCharacter(char32_t c, Modifier modifier) {
   if (modifier == Modifier::kNone) return CharacterKey(c);
   const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   const char capital = Upper(static_cast<char>(c));
   if (letter && modifier == Modifier::kCtrl) return KeyPress{static_cast<std::uint8_t>(capital - 64), 0};
   if (letter && modifier == Modifier::kShift) return KeyPress{static_cast<std::uint8_t>(capital), 0};
-  if (letter && modifier == Modifier::kAlt) return KeyPress{0, LetterScanCode(capital)};
+  if (letter && modifier == Modifier::kAlt) return KeyPress{0, ScanCodeOf(capital)};
   if (c >= '0' && c <= '9' && modifier == Modifier::kAlt)  // Alt+1 is 120 ... Alt+0 is 129
     return KeyPress{0, static_cast<std::uint8_t>(c == '0' ? 129 : 119 + (c - '0'))};
   return std::nullopt;
@@ -109,9 +98,9 @@ std::optional<KeyPress> ModifiedCharacter(char32_t c, Modifier modifier) {
 }  // namespace
 
 std::optional<KeyPress> CharacterKey(char32_t c) {
-  const int code = mazovia::FromUnicode(c);
-  if (code < 32 || code == 127) return std::nullopt;
-  return KeyPress{static_cast<std::uint8_t>(code), 0};
+  const std::optional<std::uint8_t> code = TypedCode(c);
+  if (!code) return std::nullopt;
+  return KeyPress{*code, 0};
 }
 
 std::optional<KeyPress> ParseKeyName(std::string_view name) {

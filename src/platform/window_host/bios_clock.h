@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-namespace platform {
+#include "platform/clock.h"
 
-inline constexpr std::uint32_t kDayMs = 24u * 3600u * 1000u;
+namespace platform {
 
 // The time of day that DOS reports at local_ms milliseconds after midnight:
 // the start of the BIOS tick that local_ms falls in.

@@ -5,33 +5,6 @@
 namespace platform {
 namespace {
 
-// A row of the US PC keyboard: its keys unshifted and shifted, and the scan
-// code of its first key; the scan codes run on along the row.
-struct KeyRow {
-  std::string_view keys;
-  std::string_view shifted;
-  std::uint8_t first_scan_code;
-};
-
-constexpr KeyRow kKeyRows[] = {
-    {"1234567890-=", "!@#$%^&*()_+", 2},
-    {"qwertyuiop[]", "QWERTYUIOP{}", 16},
-    {"asdfghjkl;'`", "ASDFGHJKL:\"~", 30},
-    {"\\zxcvbnm,./", "|ZXCVBNM<>?", 43},
-    {" ", " ", 57},
-};
-
-// The scan code of the key that types c on a US keyboard, 0 when none does.
-std::uint8_t ScanCodeOf(char c) {
-  for (const KeyRow& row : kKeyRows) {
-    for (const std::string_view keys : {row.keys, row.shifted}) {
-      const std::size_t at = keys.find(c);
-      if (at != std::string_view::npos) return static_cast<std::uint8_t>(row.first_scan_code + at);
-    }
-  }
-  return 0;
-}
-
 // The letter at a key's position, or 0 when the key is not a letter key.
 char LetterAt(SDL_Scancode scancode) {
   if (scancode < SDL_SCANCODE_A || scancode > SDL_SCANCODE_Z) return 0;
@@ -99,13 +72,8 @@ std::vector<KeyPress> TranslateText(std::string_view utf8) {
   std::vector<KeyPress> presses;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const int code = mazovia::FromUnicode(mazovia::DecodeUtf8(utf8, i));
-    // FromUnicode also takes the IBM glyphs of the control codes: a typed
-    // "↑" would reach the program as 24, Ctrl+X, so it is dropped like a
-    // character that Mazovia lacks.
-    if (code < 32 || code == 127) continue;
-    const auto character = static_cast<std::uint8_t>(code);
-    presses.push_back({character, ScanCodeOf(static_cast<char>(character))});
+    const std::optional<std::uint8_t> character = TypedCode(mazovia::DecodeUtf8(utf8, i));
+    if (character) presses.push_back({*character, ScanCodeOf(static_cast<char>(*character))});
   }
   return presses;
 }
