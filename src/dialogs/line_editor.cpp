@@ -38,9 +38,8 @@ void DrawLine(const LineEditor& editor) {
 }
 
 void BlinkCaret(const LineEditor& editor) {
-  const auto tenth = ClockText()[9];
-  if (tenth == '9') DrawEditorCaret(editor, editor.Field.Colour);
-  if (tenth == '4') DrawEditorCaret(editor, editor.Field.Background);
+  if (const std::optional<bool> shown = BlinkPhase())
+    DrawEditorCaret(editor, *shown ? editor.Field.Colour : editor.Field.Background);
 }
 
 void EditLine(LineEditor& editor, KeyCode key) {

@@ -13,3 +13,10 @@ ShortText ClockText() {
   return ShortText(TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second) + "." +
                    std::to_string(t.hundredths));
 }
+
+std::optional<bool> BlinkPhase() {
+  const auto tenth = ClockText()[9];
+  if (tenth == '9') return true;
+  if (tenth == '4') return false;
+  return std::nullopt;
+}

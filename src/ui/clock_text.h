@@ -3,6 +3,12 @@
 // and seconds, the hundredths without a leading zero. Its tenth character
 // (the first digit of the hundredths) paces every blink.
 
+#include <optional>
+
 #include "platform/text/short_text.h"
 
 ShortText ClockText();
+
+// The phase of every blink, from the tenth character of ClockText: "9"
+// shows (true), "4" hides (false), any other leaves things as they are.
+std::optional<bool> BlinkPhase();

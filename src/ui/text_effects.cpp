@@ -18,13 +18,8 @@ void BlinkText(int x, int y, int colour1, int colour2, const ShortText& text) {
   bgi::setcolor(colour1);
   DrawText(x, y, text);
   while (!platform::KeyPressed()) {
-    const auto tenth = ClockText()[9];
-    if (tenth == '9') {
-      bgi::setcolor(colour2);
-      DrawText(x, y, text);
-    }
-    if (tenth == '4') {
-      bgi::setcolor(colour1);
+    if (const std::optional<bool> shown = BlinkPhase()) {
+      bgi::setcolor(*shown ? colour2 : colour1);
       DrawText(x, y, text);
     }
   }
