@@ -20,4 +20,12 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
     {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
 }};
 
+// The colours the screen shows: colour 0 shows as the background colour
+// that setbkcolor chose, the others as the default palette.
+constexpr std::array<Rgb, 16> ShownPalette(int background_colour) {
+  std::array<Rgb, 16> shown = kPalette;
+  shown[0] = kPalette[static_cast<std::size_t>(background_colour & 15)];
+  return shown;
+}
+
 }  // namespace platform

@@ -38,11 +38,11 @@ using test_support::RecordingHost;
   const std::string golden = std::string(ALEMBO_SOURCE_DIR) + "/tests/app_screens/golden/" + name;
   const char* update = std::getenv("ALEMBO_UPDATE_GOLDENS");
   if (update != nullptr && std::string(update) == "1") {
-    if (!platform::WriteScreenPng(golden, page)) return ::testing::AssertionFailure() << "cannot write " << golden;
+    if (!platform::WriteScreenPng(golden, page, 0)) return ::testing::AssertionFailure() << "cannot write " << golden;
     return ::testing::AssertionSuccess() << "wrote " << golden;
   }
   const std::string actual = std::string(ALEMBO_RUN_DIR) + "/../tests/app_screens/" + name;
-  if (!platform::WriteScreenPng(actual, page)) return ::testing::AssertionFailure() << "cannot write " << actual;
+  if (!platform::WriteScreenPng(actual, page, 0)) return ::testing::AssertionFailure() << "cannot write " << actual;
   const auto expected = platform::ReadPngRgb(golden);
   const auto shown = platform::ReadPngRgb(actual);
   if (!expected) return ::testing::AssertionFailure() << "cannot read " << golden;

@@ -142,8 +142,8 @@ TEST_F(BitmapText, DrawsSetPixelsAsBlocksInTheColourOnly) {
                         {bgi::kVertical, 1},   {bgi::kVertical, 2},   {bgi::kVertical, 3}};
   const int x = 200, y = 120, background = 3, colour = 14;
   for (const Case& c : cases) {
-    bgi::setbkcolor(background);
-    bgi::cleardevice();
+    bgi::setfillstyle(bgi::kSolidFill, background);
+    bgi::bar(0, 0, bgi::getmaxx(), bgi::getmaxy());
     bgi::settextstyle(0, c.direction, c.size);
     bgi::setcolor(colour);
     bgi::outtextxy(x, y, text);

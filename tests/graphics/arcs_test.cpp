@@ -220,7 +220,7 @@ TEST_F(GraphicsTest, PieFillsInTheFillPattern) {
   bgi::pieslice(kCentre.x, kCentre.y, 0, 360, 25);
   const auto filled = PixelsOf(6);
   EXPECT_GT(filled.size(), 500u);
-  for (const Point p : filled) ASSERT_EQ((p.x + p.y) % 2, 0) << p.x << "," << p.y;
+  for (const Point p : filled) ASSERT_EQ((p.x / 2 + p.y) % 2, 0) << p.x << "," << p.y;
 }
 
 struct Radii {

@@ -30,18 +30,25 @@ INSTANTIATE_TEST_SUITE_P(Boxes, GraphicsBarTest,
                          ::testing::Values(Box{10, 20, 30, 40}, Box{5, 5, 5, 5}, Box{30, 40, 10, 20},
                                            Box{0, 0, 639, 479}, Box{638, 0, 639, 0}));
 
-TEST_F(GraphicsTest, EmptyFillPaintsTheBackground) {
+TEST_F(GraphicsTest, EmptyFillPaintsColourZeroWhateverTheBackground) {
   bgi::setfillstyle(bgi::kSolidFill, 6);
   bgi::bar(0, 0, 50, 50);
   bgi::setbkcolor(3);
+  EXPECT_EQ(ScreenAt(60, 60), 0) << "setbkcolor writes no pixels";
+  EXPECT_EQ(bgi::getbkcolor(), 3);
   bgi::setfillstyle(bgi::kEmptyFill, 9);
   bgi::bar(10, 10, 20, 20);
   const Box cleared{10, 10, 20, 20};
   for (int y = 0; y <= 50; ++y)
-    for (int x = 0; x <= 50; ++x) ASSERT_EQ(ScreenAt(x, y), cleared.Holds(x, y) ? 3 : 6) << x << "," << y;
+    for (int x = 0; x <= 50; ++x) ASSERT_EQ(ScreenAt(x, y), cleared.Holds(x, y) ? 0 : 6) << x << "," << y;
+  bgi::cleardevice();
+  EXPECT_EQ(ScreenAt(5, 5), 0);
 }
 
-TEST_F(GraphicsTest, InterleaveAlternatesFillAndBackgroundAlignedToTheScreen) {
+// The interleave pattern: two pixels lit, two clear, shifted by two each row.
+bool InterleaveLit(int x, int y) { return ((x / 2) + y) % 2 == 0; }
+
+TEST_F(GraphicsTest, InterleaveIsAlignedToTheScreen) {
   bgi::setviewport(1, 2, 639, 479, 1);  // odd origin: the pattern must not follow it
   bgi::setfillstyle(bgi::kInterleaveFill, 7);
   bgi::bar(3, 5, 20, 17);
@@ -50,8 +57,36 @@ TEST_F(GraphicsTest, InterleaveAlternatesFillAndBackgroundAlignedToTheScreen) {
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) {
       const bool filled = first.Holds(x, y) || second.Holds(x, y);
-      ASSERT_EQ(ScreenAt(x, y), filled && (x + y) % 2 == 0 ? 7 : 0) << x << "," << y;
+      ASSERT_EQ(ScreenAt(x, y), filled && InterleaveLit(x, y) ? 7 : 0) << x << "," << y;
     }
+}
+
+struct PatternRows {
+  int pattern;
+  std::array<std::uint8_t, 8> rows;  // bit 7 the left column
+};
+
+// The published rows of patterns whose shape a reader can check by eye.
+const PatternRows kPublishedRows[] = {
+    {bgi::kSlashFill, {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70}},
+    {bgi::kXHatchFill, {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}},
+    {bgi::kInterleaveFill, {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33}},
+    {bgi::kWideDotFill, {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00}},
+    {bgi::kLineFill, {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}},
+};
+
+TEST_F(GraphicsTest, PatternsDrawTheirPublishedRows) {
+  for (const PatternRows& p : kPublishedRows) {
+    SCOPED_TRACE(p.pattern);
+    bgi::cleardevice();
+    bgi::setfillstyle(p.pattern, 14);
+    bgi::bar(16, 24, 23, 31);
+    for (int row = 0; row < 8; ++row)
+      for (int col = 0; col < 8; ++col) {
+        const bool lit = (p.rows[static_cast<std::size_t>(row)] << col) & 0x80;
+        ASSERT_EQ(ScreenAt(16 + col, 24 + row), lit ? 14 : 0) << col << "," << row;
+      }
+  }
 }
 
 using Tile = std::array<int, 64>;

@@ -119,15 +119,15 @@ TEST_F(GraphicsTest, ClipOffStopsAtTheScreenEdgeWithoutWrapping) {
   EXPECT_EQ(DrawnPixels().size(), 40u * 80u);
 }
 
-TEST_F(GraphicsTest, ClearviewportPaintsOnlyTheViewportInTheBackground) {
+TEST_F(GraphicsTest, ClearviewportPaintsOnlyTheViewportInColourZero) {
   bgi::setfillstyle(bgi::kSolidFill, 5);
   bgi::bar(0, 0, 639, 479);
-  bgi::setbkcolor(3);
+  bgi::setbkcolor(3);  // what colour 0 shows as, not what is written
   bgi::setviewport(kView.left, kView.top, kView.right, kView.bottom, 0);
   bgi::moveto(10, 10);
   bgi::clearviewport();
   for (int y = 0; y < bgi::kScreenHeight; ++y)
-    for (int x = 0; x < bgi::kScreenWidth; ++x) ASSERT_EQ(ScreenAt(x, y), InView({x, y}) ? 3 : 5) << x << "," << y;
+    for (int x = 0; x < bgi::kScreenWidth; ++x) ASSERT_EQ(ScreenAt(x, y), InView({x, y}) ? 0 : 5) << x << "," << y;
   EXPECT_EQ(bgi::graphics.current_x, 0);
   EXPECT_EQ(bgi::graphics.current_y, 0);
 }

@@ -118,10 +118,10 @@ TEST_F(Gallery, MatchesTheGolden) {
   DrawGallery();
   const std::string golden = std::string(ALEMBO_SOURCE_DIR) + "/tests/ui/golden/gallery.png";
   const std::string actual = "gallery-actual.png";
-  ASSERT_TRUE(platform::WriteScreenPng(actual, bgi::graphics.pages[0]));
+  ASSERT_TRUE(platform::WriteScreenPng(actual, bgi::graphics.pages[0], 0));
   const char* update = std::getenv("ALEMBO_UPDATE_GOLDENS");
   if (update != nullptr && std::string(update) == "1") {
-    ASSERT_TRUE(platform::WriteScreenPng(golden, bgi::graphics.pages[0]));
+    ASSERT_TRUE(platform::WriteScreenPng(golden, bgi::graphics.pages[0], 0));
     GTEST_SKIP() << "wrote " << golden;
   }
   const auto expected = platform::ReadPngRgb(golden);

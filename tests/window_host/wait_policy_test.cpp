@@ -87,14 +87,16 @@ struct ScreenCase {
   bool window_needs_screen;
   bool drawn;           // a drawing operation touched the visual page
   bool pixels_changed;  // and changed a pixel
+  int background;       // setbkcolor since: colour 0 shows differently
   bool changed;
 };
 
 const ScreenCase kScreenCases[] = {
-    {"nothing drawn", false, false, false, false},
-    {"a pixel changed", false, true, true, true},
-    {"drawn again as it was", false, true, false, false},
-    {"the window exposed", true, false, false, true},
+    {"nothing drawn", false, false, false, 0, false},
+    {"a pixel changed", false, true, true, 0, true},
+    {"drawn again as it was", false, true, false, 0, false},
+    {"the window exposed", true, false, false, 0, true},
+    {"the background colour changed", false, false, false, 1, true},
 };
 
 TEST_F(WaitPolicy, ScreenChangesOnlyWhenAPixelDoes) {
@@ -106,6 +108,7 @@ TEST_F(WaitPolicy, ScreenChangesOnlyWhenAPixelDoes) {
     state.window_needs_screen = c.window_needs_screen;
     if (c.drawn) ++bgi::graphics.visual_changes;
     if (c.pixels_changed) bgi::graphics.pages[0].pixels[1234] = 15;
+    bgi::graphics.background = c.background;
     EXPECT_EQ(platform::ScreenChanged(state), c.changed);
     EXPECT_EQ(platform::ScreenChanged(state), c.changed) << "asked again";
   }

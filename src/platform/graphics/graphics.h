@@ -29,18 +29,18 @@ inline constexpr int kGrInvalidFont = -13;
 enum PutOperation { kCopyPut = 0, kXorPut = 1, kOrPut = 2, kAndPut = 3, kNotPut = 4 };
 
 // setfillstyle patterns, the twelve standard ones. Patterns repeat every
-// 8 pixels, aligned to the screen; their clear bits are drawn in the
-// background colour.
+// 8 pixels, aligned to the screen; their clear bits are drawn in colour 0,
+// which shows as the background colour.
 enum FillPattern {
   kEmptyFill = 0,       // background colour
   kSolidFill = 1,
   kLineFill = 2,        // ---
-  kLtSlashFill = 3,     // ///
+  kLtSlashFill = 3,     // /// thin
   kSlashFill = 4,       // /// thick
   kBkSlashFill = 5,     // \\\ thick
   kLtBkSlashFill = 6,   // \\\ thin
-  kHatchFill = 7,       // light hatch
-  kXHatchFill = 8,      // heavy cross hatch
+  kHatchFill = 7,       // +++
+  kXHatchFill = 8,      // xxx
   kInterleaveFill = 9,
   kWideDotFill = 10,
   kCloseDotFill = 11,
@@ -79,6 +79,7 @@ struct GraphicsState {
   // host shows the screen only when it changed.
   std::uint64_t visual_changes = 0;
   int colour = 15;
+  // The colour that colour 0 shows as (setbkcolor); pixels keep 0.
   int background = 0;
   int fill_pattern = kSolidFill;
   int fill_colour = 15;

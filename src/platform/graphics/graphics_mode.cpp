@@ -38,11 +38,12 @@ void closegraph() {
 
 void cleardevice() {
   Page& page = ActivePage();
-  std::fill(page.pixels.begin(), page.pixels.end(), static_cast<std::uint8_t>(graphics.background));
+  std::fill(page.pixels.begin(), page.pixels.end(), std::uint8_t{0});
   graphics.current_x = graphics.current_y = 0;
   MarkDrawn();
 }
 
+// The background is what colour 0 shows: a palette change, no pixel drawn.
 void setbkcolor(int colour) { graphics.background = colour & 15; }
 int getbkcolor() { return graphics.background; }
 int getmaxx() { return kScreenWidth - 1; }
@@ -80,7 +81,7 @@ void getviewsettings(ViewPort* viewport) { *viewport = graphics.viewport; }
 void clearviewport() {
   const ViewPort& v = graphics.viewport;
   for (int y = 0; y <= v.bottom - v.top; ++y)
-    FillSpan(y, 0, v.right - v.left, static_cast<std::uint8_t>(graphics.background));
+    FillSpan(y, 0, v.right - v.left, 0);
   graphics.current_x = graphics.current_y = 0;
   MarkDrawn();
 }

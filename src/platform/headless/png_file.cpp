@@ -9,20 +9,21 @@
 namespace platform {
 namespace {
 
-// The palette as libpng takes a colormap: red, green, blue of each index.
-constexpr std::array<std::uint8_t, 16 * 3> kColormap = [] {
+// The shown palette as libpng takes a colormap: red, green, blue of each index.
+std::array<std::uint8_t, 16 * 3> Colormap(int background_colour) {
+  const std::array<Rgb, 16> palette = ShownPalette(background_colour);
   std::array<std::uint8_t, 16 * 3> bytes{};
-  for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    bytes[i * 3] = kPalette[i].red;
-    bytes[i * 3 + 1] = kPalette[i].green;
-    bytes[i * 3 + 2] = kPalette[i].blue;
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    bytes[i * 3] = palette[i].red;
+    bytes[i * 3 + 1] = palette[i].green;
+    bytes[i * 3 + 2] = palette[i].blue;
   }
   return bytes;
-}();
+}
 
 }  // namespace
 
-bool WriteScreenPng(const std::string& path, const bgi::Page& page) {
+bool WriteScreenPng(const std::string& path, const bgi::Page& page, int background_colour) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = bgi::kScreenWidth;
@@ -31,7 +32,7 @@ bool WriteScreenPng(const std::string& path, const bgi::Page& page) {
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 16;
   return png_image_write_to_file(&image, path.c_str(), 0, page.pixels.data(), bgi::kScreenWidth,
-                                 kColormap.data()) != 0;
+                                 Colormap(background_colour).data()) != 0;
 }
 
 std::optional<RgbImage> ReadPngRgb(const std::string& path) {

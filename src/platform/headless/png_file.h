@@ -1,5 +1,5 @@
 #pragma once
-// The screen as PNG files, in the 16 colours of the default palette.
+// The screen as PNG files, in the 16 colours it shows.
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +10,9 @@
 
 namespace platform {
 
-// Writes a page as a 640 x 480 PNG with a 16-colour palette; false when the
-// file cannot be written.
-bool WriteScreenPng(const std::string& path, const bgi::Page& page);
+// Writes a page as a 640 x 480 PNG with a 16-colour palette, colour 0 shown
+// as background_colour; false when the file cannot be written.
+bool WriteScreenPng(const std::string& path, const bgi::Page& page, int background_colour);
 
 struct RgbImage {
   int width = 0;

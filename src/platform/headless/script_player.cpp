@@ -21,7 +21,7 @@ int StepCount(CommandKind kind) {
 
 void WriteShot(const ScriptCommand& shot) {
   const auto& page = bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.visual_page)];
-  if (!WriteScreenPng(shot.shot_path, page))
+  if (!WriteScreenPng(shot.shot_path, page, bgi::graphics.background))
     std::cerr << "line " << shot.line << ": cannot write " << shot.shot_path << '\n';
 }
 

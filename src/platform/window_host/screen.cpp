@@ -1,5 +1,6 @@
 #include "platform/window_host/screen.h"
 
+#include <array>
 #include <string_view>
 
 #include "platform/graphics/graphics.h"
@@ -33,13 +34,16 @@ const bgi::Page& VisualPage() {
 
 void CopyScreenToTexture(const WindowState& state) {
   const auto& pixels = state.shown.pixels;
+  // Colour 0 shows as the background colour.
+  std::array<std::uint32_t, 16> colours = state.texture_colours;
+  colours[0] = state.texture_colours[static_cast<std::size_t>(state.shown_background)];
   void* texels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(state.texture, nullptr, &texels, &pitch) != 0) return;
   for (int y = 0; y < bgi::kScreenHeight; ++y) {
     const std::uint8_t* from = pixels.data() + y * bgi::kScreenWidth;
     auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) + y * pitch);
-    for (int x = 0; x < bgi::kScreenWidth; ++x) to[x] = state.texture_colours[from[x] & 15];
+    for (int x = 0; x < bgi::kScreenWidth; ++x) to[x] = colours[from[x] & 15];
   }
   SDL_UnlockTexture(state.texture);
 }
@@ -105,7 +109,7 @@ void CloseWindow(WindowState& state) {
 
 bool ScreenChanged(WindowState& state) {
   const std::uint64_t changes = bgi::graphics.visual_changes;
-  if (state.window_needs_screen) return true;
+  if (state.window_needs_screen || bgi::graphics.background != state.shown_background) return true;
   if (changes == state.shown_changes) return false;
   if (changes == state.differs_at_changes) return true;
   if (VisualPage().pixels != state.shown.pixels) {
@@ -118,6 +122,7 @@ bool ScreenChanged(WindowState& state) {
 
 void Present(WindowState& state, std::uint64_t now_us) {
   state.shown = VisualPage();
+  state.shown_background = bgi::graphics.background;
   CopyScreenToTexture(state);
   int width = 0;
   int height = 0;

@@ -30,6 +30,7 @@ struct WindowState {
   std::uint64_t frame_us = 16'667;
   std::uint64_t last_present_us = 0;
   bgi::Page shown{};  // the screen as last shown
+  int shown_background = 0;  // the colour that colour 0 showed as
   std::uint64_t shown_changes = 0;  // bgi::graphics.visual_changes when last shown
   std::uint64_t differs_at_changes = 0;  // visual_changes when found to differ from shown
   bool window_needs_screen = false;  // exposed or resized since last shown
