@@ -60,6 +60,30 @@ TEST_F(DosFiles, BackslashSeparatesFolders) {
   EXPECT_EQ(platform::ReadWholeFile("DATA\\TRIP.CHR"), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
 }
 
+TEST_F(DosFiles, NamesAreFoundWhateverTheCaseOfTheirLetters) {
+  fs::remove("DATA");
+  fs::create_directories("data");
+  Write("data/trip.chr", "lower");
+  Write("kolbex.ptc", "k");
+  Write("Kx-Test.ptc", "upper K");
+  Write("kx-TEST.PTC", "lower k");
+  Write("EXACT.PTC", "exact");
+  Write("exact.ptc", "other");
+  const auto read = [](const char* name) {
+    const auto bytes = platform::ReadWholeFile(name);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(platform::FindFirst("KOLBEX.PTC"), 0);
+  EXPECT_EQ(read("KOLBEX.PTC"), "k");
+  EXPECT_EQ(platform::FindFirst("DATA"), 0);
+  EXPECT_EQ(read("DATA\\TRIP.CHR"), "lower");
+  EXPECT_EQ(read("Data\\Trip.Chr"), "lower");
+  EXPECT_EQ(read("KX-TEST.PTC"), "upper K") << "the first in name order";
+  EXPECT_EQ(read("EXACT.PTC"), "exact");
+  EXPECT_EQ(platform::FindFirst("KOLBEX.PTĄ"), platform::kNoMoreFiles);
+  EXPECT_EQ(platform::FindFirst("NONE\\KOLBEX.PTC"), platform::kNoMoreFiles);
+}
+
 TEST_F(DosFiles, LinesEndAtCrLfOrLfAndCtrlZEndsTheFile) {
   struct Case {
     const char* name;
@@ -73,7 +97,8 @@ TEST_F(DosFiles, LinesEndAtCrLfOrLfAndCtrlZEndsTheFile) {
       {"empty line kept", "one\r\n\r\nthree\r\n", {"one", "", "three"}},
       {"Ctrl-Z ends the file", "one\r\nt\x1Awo\r\nthree\r\n", {"one", "t", ""}},
       {"end reads as empty lines", "one", {"one", "", "", ""}},
-      {"lone CR stays in the line", "a\rb\n", {"a\rb", ""}},
+      {"lone CR, as an old Mac wrote", "one\rtwo\r", {"one", "two", ""}},
+      {"CR LF CR", "a\r\n\rb", {"a", "", "b"}},
   };
   for (const Case& c : cases) {
     const auto lines = Lines(c.bytes, static_cast<int>(c.lines.size()));
@@ -87,23 +112,33 @@ TEST_F(DosFiles, LongLineIsCutTo255AndItsRestSkipped) {
   EXPECT_EQ(lines[1], "next");
 }
 
-TEST_F(DosFiles, ReadErrorsEndTheProgramWithTheErrorNumber) {
+TEST_F(DosFiles, ReadErrorsEndTheProgramWithTheDosErrorNumber) {
+  Write("KOLBEX.PTC", "");
   struct Case {
-    const char* name;
+    std::string name;
     int error_number;
+    const char* reason;
   };
-  for (const Case& c : {Case{"MISSING.CHR", ENOENT}, Case{"DATA", EISDIR}}) {
+  const Case cases[] = {
+      {"MISSING.CHR", 2, "No such file or directory"},
+      {"NONE\\TRIP.CHR", 3, "No such file or directory"},
+      {"KOLBEX.PTC\\TRIP.CHR", 3, "Not a directory"},
+      {std::string(300, 'X'), 3, "File name too long"},
+      {"DATA", 5, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     testing::internal::CaptureStderr();
     try {
       platform::ReadWholeFile(c.name);
-      ADD_FAILURE() << c.name << " was read";
+      ADD_FAILURE() << "was read";
     } catch (const platform::ProgramExit& exit) {
-      EXPECT_EQ(exit.code, c.error_number) << c.name;
+      EXPECT_EQ(exit.code, c.error_number);
     }
     const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_NE(report.find("Runtime error " + std::to_string(c.error_number)), std::string::npos)
-        << report;
+    EXPECT_EQ(report.rfind("Runtime error " + std::to_string(c.error_number) + ":", 0), 0u) << report;
     EXPECT_NE(report.find(c.name), std::string::npos) << report;
+    EXPECT_NE(report.find(c.reason), std::string::npos) << report;
   }
 }
 

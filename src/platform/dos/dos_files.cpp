@@ -1,10 +1,12 @@
 #include "platform/dos/dos_files.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
@@ -14,12 +16,85 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
+bool NameExists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name differs from name only in the case of a-z,
+// the first in name order when several do.
+std::optional<std::string> EntryIgnoringCase(const std::string& folder, std::string_view name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entry_name = entry->d_name;
+    if (EqualIgnoringCase(entry_name, name) && (!found || entry_name < *found)) found = std::string(entry_name);
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// The run time's error number for an error of the operating system when
+// path was opened or read: DOS's numbers, which never meet the program's own
+// exit codes 1 and 9.
+int DosErrorNumber(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT: {
+      // DOS tells a missing folder from a missing file.
+      const std::size_t slash = path.rfind('/');
+      struct stat st{};
+      const bool folder_there = slash == std::string::npos ||
+                                (::stat(path.substr(0, slash + 1).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+      return folder_there ? kFileNotFound : kPathNotFound;
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+      return kAccessDenied;
+    case EBADF:
+      return kInvalidFileHandle;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+      return kDriveNotReady;
+    default:
+      return kDiskReadError;
+  }
+}
+
+std::string_view DosErrorText(int dos_error) {
+  switch (dos_error) {
+    case kFileNotFound: return "File not found";
+    case kPathNotFound: return "Path not found";
+    case kTooManyOpenFiles: return "Too many open files";
+    case kAccessDenied: return "File access denied";
+    case kInvalidFileHandle: return "Invalid file handle";
+    case kDriveNotReady: return "Drive not ready";
+    default: return "Disk read error";
+  }
+}
+
+// Ends the program after the operating system's error while path was opened or read.
+[[noreturn]] void HostError(int error, const std::string& path, std::string_view dos_name) {
+  InputOutputError(DosErrorNumber(error, path), dos_name, std::strerror(error));
+}
+
 // The whole file, as bytes of type Byte (char or std::uint8_t).
 template <typename Byte>
 std::vector<Byte> ReadBytes(std::string_view dos_name) {
   const std::string path = HostPath(dos_name);
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) InputOutputError(errno, dos_name);
+  if (f == nullptr) HostError(errno, path, dos_name);
   std::vector<Byte> bytes;
   Byte chunk[65536];
   for (;;) {
@@ -29,24 +104,39 @@ std::vector<Byte> ReadBytes(std::string_view dos_name) {
   }
   const int read_error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
   std::fclose(f);
-  if (read_error != 0) InputOutputError(read_error, dos_name);
+  if (read_error != 0) HostError(read_error, path, dos_name);
   return bytes;
 }
 
 }  // namespace
 
 std::string HostPath(std::string_view dos_name) {
-  std::string path(dos_name);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
+  std::string path;
+  bool found_so_far = true;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = dos_name.find_first_of("\\/", start);
+    const std::string_view name = dos_name.substr(start, end == std::string_view::npos ? end : end - start);
+    std::string exact = path + std::string(name);
+    // Once a folder is missing nothing below it is, so the search stops.
+    if (found_so_far && !name.empty() && name != "." && name != ".." && !NameExists(exact)) {
+      const std::optional<std::string> entry = EntryIgnoringCase(path, name);
+      found_so_far = entry.has_value();
+      if (entry) exact = path + *entry;
+    }
+    path = std::move(exact);
+    if (end == std::string_view::npos) return path;
+    path += '/';
+    start = end + 1;
+  }
 }
 
 int FindFirst(std::string_view dos_name) {
+  const std::string path = HostPath(dos_name);
   struct stat st{};
-  if (::stat(HostPath(dos_name).c_str(), &st) == 0) return 0;
+  if (::stat(path.c_str(), &st) == 0) return 0;
   if (errno == ENOENT || errno == ENOTDIR) return kNoMoreFiles;
-  return errno;
+  return DosErrorNumber(errno, path);
 }
 
 void ResetTextFile(TextFile& file, std::string_view dos_name) {
@@ -63,8 +153,8 @@ ShortText ReadLine(TextFile& file) {
   while (!AtEndOfFile(file)) {
     const char c = file.bytes[file.position++];
     if (c == '\n') break;
-    if (c == '\r' && file.position < file.bytes.size() && file.bytes[file.position] == '\n') {
-      ++file.position;
+    if (c == '\r') {
+      if (file.position < file.bytes.size() && file.bytes[file.position] == '\n') ++file.position;
       break;
     }
     line.Append(c);
@@ -76,10 +166,12 @@ void CloseTextFile(TextFile& file) { file = TextFile{}; }
 
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name) { return ReadBytes<std::uint8_t>(dos_name); }
 
-void InputOutputError(int error_number, std::string_view dos_name) {
+void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason) {
   bgi::closegraph();
-  std::fprintf(stderr, "Runtime error %d: %s (%.*s)\n", error_number, std::strerror(error_number),
-               static_cast<int>(dos_name.size()), dos_name.data());
+  std::fprintf(stderr, "Runtime error %d: %.*s, %.*s (%.*s)\n", error_number,
+               static_cast<int>(DosErrorText(error_number).size()), DosErrorText(error_number).data(),
+               static_cast<int>(dos_name.size()), dos_name.data(), static_cast<int>(reason.size()),
+               reason.data());
   EndProgram(error_number);
 }
 

@@ -2,6 +2,9 @@
 // The disk operating system's file services, over the C++ library: the file
 // search, text files read line by line, and whole files read as bytes. Names
 // are DOS names relative to the current directory; "\" separates folders.
+// DOS names are case-blind: a folder or file missing under its exact name is
+// found under one that differs only in the case of a-z (the first in name
+// order when several do), so that "kolbex.ptc" or "data/trip.chr" serve.
 
 #include <cstdint>
 #include <string>
@@ -12,21 +15,39 @@
 
 namespace platform {
 
-// DOS error 18: the file search found nothing.
+// The DOS run time's error numbers that the operating system's errors map to:
+//
+//   2   File not found       ENOENT for a file
+//   3   Path not found       ENOENT for a folder, ENOTDIR, ENAMETOOLONG, ELOOP
+//   4   Too many open files  EMFILE, ENFILE
+//   5   File access denied   EACCES, EPERM, EISDIR (a folder in place of a
+//                            file), EROFS, ETXTBSY
+//   6   Invalid file handle  EBADF
+//   18  No more files        (the file search found nothing)
+//   100 Disk read error      EIO and every other error
+//   152 Drive not ready      ENXIO, ENODEV, ENOMEDIUM
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kInvalidFileHandle = 6;
 inline constexpr int kNoMoreFiles = 18;
+inline constexpr int kDiskReadError = 100;
+inline constexpr int kDriveNotReady = 152;
 
-// The host path of a DOS name: backslashes become slashes.
+// The host path of a DOS name: backslashes become slashes, and each folder
+// and the file are found as DOS finds them (above).
 std::string HostPath(std::string_view dos_name);
 
 // The file search with the directory attribute: 0 when a file or directory of
-// that name exists, kNoMoreFiles when nothing does, another error number when
-// the search itself failed.
+// that name exists, kNoMoreFiles when nothing does, another DOS error number
+// when the search itself failed.
 int FindFirst(std::string_view dos_name);
 
-// A text file open for reading. Lines end at CR LF or a lone LF (so files
-// edited on Linux read the same); Ctrl-Z ends the file; a line longer than
-// 255 bytes is cut and the rest of it skipped. Past the end every line reads
-// as empty.
+// A text file open for reading. Lines end at CR LF, a lone LF or a lone CR
+// (so files edited on Linux or an old Mac read the same); Ctrl-Z ends the
+// file; a line longer than 255 bytes is cut and the rest of it skipped. Past
+// the end every line reads as empty.
 struct TextFile {
   std::vector<char> bytes;
   std::size_t position = 0;
@@ -42,9 +63,10 @@ void CloseTextFile(TextFile& file);
 // The whole file as bytes; an error ends the program as above.
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name);
 
-// Ends the program after an input/output error of the operating system:
-// leaves graphics mode, prints the run-time error report naming the error
-// and the file on the console, and exits with the error number.
-[[noreturn]] void InputOutputError(int error_number, std::string_view dos_name);
+// Ends the program after an input/output error: leaves graphics mode, prints
+// the run-time error report on the console (the DOS error number and its
+// text, the file, and the operating system's reason in words), and exits
+// with the DOS error number.
+[[noreturn]] void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text/mazovia.h"
+#include "platform/text/short_text.h"
 
 namespace platform {
 namespace {
@@ -48,19 +49,12 @@ constexpr std::array<NamedKey, 25> kNamedKeys{{
 
 constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
-
 // Takes a modifier and its "+" off the front of name, when something follows.
 Modifier TakeModifier(std::string_view& name) {
   constexpr std::array<std::pair<std::string_view, Modifier>, 3> kPrefixes{
       {{"Ctrl+", Modifier::kCtrl}, {"Alt+", Modifier::kAlt}, {"Shift+", Modifier::kShift}}};
   for (const auto& [prefix, modifier] : kPrefixes) {
-    if (name.size() > prefix.size() && SameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+    if (name.size() > prefix.size() && EqualIgnoringCase(name.substr(0, prefix.size()), prefix)) {
       name.remove_prefix(prefix.size());
       return modifier;
     }
@@ -106,7 +100,7 @@ std::optional<KeyPress> CharacterKey(char32_t c) {
 std::optional<KeyPress> ParseKeyName(std::string_view name) {
   const Modifier modifier = TakeModifier(name);
   for (const NamedKey& key : kNamedKeys)
-    if (SameIgnoringCase(name, key.name)) return Named(key, modifier);
+    if (EqualIgnoringCase(name, key.name)) return Named(key, modifier);
   if (name.empty()) return std::nullopt;
   std::size_t end = 0;
   const char32_t c = mazovia::DecodeUtf8(name, end);

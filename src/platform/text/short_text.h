@@ -63,6 +63,14 @@ constexpr std::uint8_t UpperCase(std::uint8_t b) {
   return b >= 'a' && b <= 'z' ? static_cast<std::uint8_t>(b - 'a' + 'A') : b;
 }
 
+// Texts compare equal when they differ only in the case of a to z.
+constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperCase(static_cast<std::uint8_t>(a[i])) != UpperCase(static_cast<std::uint8_t>(b[i]))) return false;
+  return true;
+}
+
 inline ShortText UpperCase(std::string_view text) {
   ShortText out;
   for (char c : text) out.Append(static_cast<char>(UpperCase(static_cast<std::uint8_t>(c))));
