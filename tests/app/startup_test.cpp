@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
+#include "platform/dos/dos_files.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/app/window_stand_ins.h"
 
@@ -57,14 +57,15 @@ TEST_F(StartUp, ACorruptFontEndsWithErrorAndCode1) {
   EXPECT_TRUE(window_calls.opened.empty());
 }
 
-TEST_F(StartUp, AFontFolderInPlaceOfAFontEndsWithItsErrorNumber) {
+TEST_F(StartUp, AFontFolderInPlaceOfAFontEndsWithAccessDenied) {
   CopyFonts("DATA");
   fs::remove("DATA/TRIP.CHR");
   fs::create_directory("DATA/TRIP.CHR");
   testing::internal::CaptureStderr();
   const ProgramRun run = Run("key Ctrl+X\n");
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(run.exit_code, EISDIR);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.exit_code, platform::kAccessDenied);
+  EXPECT_NE(report.find("DATA\\TRIP.CHR"), std::string::npos) << report;
 }
 
 }  // namespace
