@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace platform {
 
@@ -27,13 +26,6 @@ struct KeyboardBuffer {
 };
 
 inline KeyboardBuffer keyboard;
-
-// The PC scan code of the key that types c on a US keyboard, 0 when none does.
-std::uint8_t ScanCodeOf(char c);
-// The Mazovia code a typed character gives; none for a character the code
-// page lacks, and none for the IBM glyphs of the control codes (a typed "↑"
-// would otherwise reach the program as 24, Ctrl+X).
-std::optional<std::uint8_t> TypedCode(char32_t c);
 
 // Host side: queues one key press. Returns false when the buffer is full.
 bool PushKeyPress(KeyPress press);

@@ -7,10 +7,12 @@
 // stderr with exit status 2 before the program starts; otherwise the status
 // is 0, whatever the program did.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -60,15 +62,30 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
   return options;
 }
 
-std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::cerr << "alembo-replay: cannot read " << path << '\n';
+// The script file's text, or none after a message on stderr: a missing or
+// unreadable file, or a directory, is refused before the program starts.
+std::optional<std::string> ReadScriptText(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  int error = file == nullptr ? errno : 0;
+  std::string text;
+  if (file != nullptr) {
+    char chunk[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    if (std::ferror(file)) error = errno != 0 ? errno : EIO;
+    std::fclose(file);
+  }
+  if (error != 0) {
+    std::cerr << "alembo-replay: cannot read " << path << ": " << std::strerror(error) << '\n';
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  platform::ParsedScript script = platform::ParseScript(text.str());
+  return text;
+}
+
+std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string& path) {
+  const std::optional<std::string> text = ReadScriptText(path);
+  if (!text) return std::nullopt;
+  platform::ParsedScript script = platform::ParseScript(*text);
   if (script.error) {
     std::cerr << path << ':' << script.error->line << ": " << script.error->message << '\n';
     return std::nullopt;

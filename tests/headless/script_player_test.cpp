@@ -65,6 +65,30 @@ TEST_F(ScriptPlayer, ExtendedKeyCompletesWhenBothBytesAreTaken) {
   EXPECT_EQ(platform::ReadKey(), 'x');
 }
 
+TEST_F(ScriptPlayer, TypeDeliversEachCharacterWhenTheOneBeforeIsTaken) {
+  Play("type ab\nkey c");
+  PollKeyboard();
+  EXPECT_EQ(platform::keyboard.count, 1u);
+  PollKeyboard();
+  EXPECT_EQ(platform::keyboard.count, 1u) << "b waits until a is taken";
+  EXPECT_EQ(platform::ReadKey(), 'a');
+  PollKeyboard();
+  EXPECT_EQ(platform::ReadKey(), 'b');
+  PollKeyboard();
+  EXPECT_EQ(platform::ReadKey(), 'c');
+  EXPECT_THROW(PollKeyboard(), ScriptEnded);
+}
+
+TEST_F(ScriptPlayer, EachTypedCharacterHasItsOwnTimeLimit) {
+  Play("type ab");
+  PollKeyboard();
+  const std::uint64_t begun = host_.ElapsedMs();
+  while (platform::keyboard.count < 2) PollKeyboard();
+  EXPECT_EQ(host_.ElapsedMs(), begun + kCommandLimitMs);
+  EXPECT_EQ(platform::ReadKey(), 'a');
+  EXPECT_EQ(platform::ReadKey(), 'b');
+}
+
 TEST_F(ScriptPlayer, MouseCommandsWaitForAMousePoll) {
   Play("move 5 6");
   PollKeyboard();

@@ -2,9 +2,12 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/key_names.h"
 #include "platform/headless/script.h"
+#include "platform/pc_keys.h"
 #include "platform/text/mazovia.h"
 
 namespace {
@@ -12,15 +15,21 @@ namespace {
 using platform::CommandKind;
 using platform::ScriptCommand;
 
+// Key presses as character and scan code pairs, to compare.
+std::vector<std::pair<int, int>> Bytes(const std::vector<platform::KeyPress>& keys) {
+  std::vector<std::pair<int, int>> bytes;
+  for (const platform::KeyPress& key : keys) bytes.emplace_back(key.character, key.scan_code);
+  return bytes;
+}
+
 auto Fields(const ScriptCommand& c) {
-  return std::tuple(c.kind, c.key.character, c.key.scan_code, c.x, c.y, c.buttons, c.wait_ms,
-                    c.shot_path);
+  return std::tuple(c.kind, Bytes(c.keys), c.x, c.y, c.buttons, c.wait_ms, c.shot_path);
 }
 
 ScriptCommand Key(std::string_view name) {
   ScriptCommand c;
   c.kind = CommandKind::kKey;
-  c.key = *platform::ParseKeyName(name);
+  c.keys = {*platform::ParseKeyName(name)};
   return c;
 }
 
@@ -98,12 +107,12 @@ TEST(Script, SkipsBlankAndCommentLinesAndCountsEveryLine) {
   ASSERT_FALSE(parsed.error);
   ASSERT_EQ(parsed.commands.size(), 2u);
   EXPECT_EQ(parsed.commands[0].line, 4);
-  EXPECT_EQ(parsed.commands[0].key.character, 'a');
+  EXPECT_EQ(Bytes(parsed.commands[0].keys), (std::vector<std::pair<int, int>>{{'a', 30}}));
   EXPECT_EQ(parsed.commands[1].line, 6);
-  EXPECT_EQ(parsed.commands[1].key.character, 'b');
+  EXPECT_EQ(Bytes(parsed.commands[1].keys), (std::vector<std::pair<int, int>>{{'b', 48}}));
 }
 
-TEST(Script, TypeGivesOneKeyCommandACharacterInMazovia) {
+TEST(Script, TypeHoldsItsTextAsOneKeyCommand) {
   struct TypeCase {
     std::string_view line;
     std::string_view typed;  // Mazovia
@@ -117,14 +126,47 @@ TEST(Script, TypeGivesOneKeyCommandACharacterInMazovia) {
   for (const TypeCase& c : cases) {
     const platform::ParsedScript parsed = platform::ParseScript(c.line);
     ASSERT_FALSE(parsed.error) << c.line;
+    ASSERT_EQ(parsed.commands.size(), 1u) << c.line;
+    const ScriptCommand& command = parsed.commands[0];
+    EXPECT_EQ(command.kind, CommandKind::kKey);
+    EXPECT_EQ(command.line, 1);
     std::string typed;
-    for (const ScriptCommand& command : parsed.commands) {
-      EXPECT_EQ(command.kind, CommandKind::kKey);
-      EXPECT_EQ(command.line, 1);
-      EXPECT_EQ(command.key.scan_code, 0);
-      typed += static_cast<char>(command.key.character);
+    for (const platform::KeyPress& key : command.keys) {
+      EXPECT_EQ(key.scan_code, platform::ScanCodeOf(static_cast<char>(key.character))) << c.line;
+      typed += static_cast<char>(key.character);
     }
     EXPECT_EQ(typed, c.typed) << c.line;
+  }
+}
+
+TEST(Script, ALongTypeLineIsOneCommandOfItsText) {
+  const std::string text(1 << 20, 'x');
+  const platform::ParsedScript parsed = platform::ParseScript("type " + text + "\nkey a\n");
+  ASSERT_FALSE(parsed.error);
+  ASSERT_EQ(parsed.commands.size(), 2u);
+  EXPECT_EQ(parsed.commands[0].keys.size(), text.size());
+}
+
+TEST(Script, InvalidUtf8IsABadLine) {
+  const std::string_view bad_text[] = {
+      "\xC1\xA1",          // an overlong "a"
+      "\xC0\x80",          // an overlong NUL
+      "\xE0\x80\xA1",      // overlong in three bytes
+      "\xF5\x80\x80\x80",  // a lead byte past U+10FFFF
+      "\xFF",
+      "\xED\xA0\x80",      // a surrogate
+      "\xC5",              // cut
+      "\xC5 x",            // cut, then more
+      "\x80",              // a stray continuation byte
+  };
+  for (const std::string_view bad : bad_text) {
+    for (const std::string_view command : {"type a", "key "}) {
+      const std::string line = std::string(command) + std::string(bad);
+      const platform::ParsedScript parsed = platform::ParseScript("key a\n" + line + "\n");
+      ASSERT_TRUE(parsed.error) << line;
+      EXPECT_EQ(parsed.error->line, 2) << line;
+      EXPECT_NE(parsed.error->message.find("UTF-8"), std::string::npos) << line << ": " << parsed.error->message;
+    }
   }
 }
 

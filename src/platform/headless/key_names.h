@@ -1,27 +1,31 @@
 #pragma once
-// Key names of replay scripts, and the bytes a PC keyboard gives for them.
+// Key names of replay scripts, and the bytes a PC keyboard gives for them
+// (pc_keys.h, the table the window host uses too).
 //
 // A name is one character as typed ("a", "A", ";", "ż"), or one of Esc
 // Enter Space Tab Backspace F1 ... F10 Up Down Left Right Home End PgUp PgDn
 // Ins Del (in any case). One of Ctrl+, Alt+ or Shift+ may stand before it
-// where the BIOS gives the combination a code of its own:
+// where the BIOS gives the combination a code:
 //
 //   Ctrl+letter        1 ... 26          Shift+letter     the capital
-//   Ctrl+Enter         10                Shift+Tab        0, 15
-//   Ctrl+Backspace     127               Shift+F1 ... F10 0, 84 ... 93
-//   Ctrl+F1 ... F10    0, 94 ... 103     Alt+letter       0, its key's scan code
-//   Ctrl+Left, Right   0, 115, 116       Alt+1 ... Alt+0  0, 120 ... 129
-//   Ctrl+End, PgDn     0, 117, 118       Alt+F1 ... F10   0, 104 ... 113
+//   Ctrl+[ \ ] 6 -     27 ... 31         Shift+Tab        0, 15
+//   Ctrl+2             0, 3              Shift+F1 ... F10 0, 84 ... 93
+//   Ctrl+Enter         10                Alt+letter       0, its key's scan code
+//   Ctrl+Backspace     127               Alt+1 ... Alt+0  0, 120 ... 129
+//   Ctrl+F1 ... F10    0, 94 ... 103     Alt+- Alt+=      0, 130 and 131
+//   Ctrl+Left, Right   0, 115, 116       Alt+F1 ... F10   0, 104 ... 113
+//   Ctrl+End, PgDn     0, 117, 118
 //   Ctrl+Home, PgUp    0, 119, 132
 //
-// Every other combination is rejected: the BIOS gives it no code (Alt+;,
-// Ctrl+Up and Ctrl+Del exist only in the enhanced keyboard services), or
-// what it gives depends on the keyboard layout (Shift+1), or it gives the
-// plain key's code (Shift+Esc), which is then the name to write.
+// Where the BIOS gives a combination the plain key's code (Shift with Esc,
+// Enter, Backspace or a cursor key; Ctrl+Esc; Ctrl or Alt with Space), the
+// name gives it too. Every other combination is rejected: the BIOS gives it
+// no code (Alt+;, Ctrl+Up and Ctrl+Del exist only in the enhanced keyboard
+// services), or what it gives depends on the keyboard layout (Shift+1).
 //
-// A key with a character arrives with scan code 0: the program reads only
-// the character byte of such a key. Extended keys arrive as character 0
-// with their scan code.
+// A character arrives with the scan code of the US key that types it, 0 for
+// the Polish letters; extended keys arrive as character 0 with their scan
+// code.
 
 #include <optional>
 #include <string_view>
@@ -31,9 +35,5 @@
 namespace platform {
 
 std::optional<KeyPress> ParseKeyName(std::string_view name);
-
-// The press that types character c: its Mazovia code, when the code page has
-// it and it is not a control code.
-std::optional<KeyPress> CharacterKey(char32_t c);
 
 }  // namespace platform

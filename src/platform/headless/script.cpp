@@ -5,7 +5,9 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/headless/key_names.h"
+#include "platform/pc_keys.h"
 #include "platform/text/mazovia.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
@@ -54,18 +56,18 @@ bool EndsWithPng(std::string_view path) {
   return extension == ".png";
 }
 
-// The commands of `type TEXT`: one key press a character.
-std::optional<std::string> ParseType(std::string_view rest, ScriptCommand base,
-                                     std::vector<ScriptCommand>& out) {
+// The key presses of `type TEXT`, one a character, into command.
+std::optional<std::string> ParseType(std::string_view rest, ScriptCommand& command) {
+  command.kind = CommandKind::kKey;
   if (rest.size() <= 1) return "usage: type TEXT";
   const std::string_view text = rest.substr(1);  // after the one blank
+  command.keys.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t start = i;
-    const auto key = CharacterKey(mazovia::DecodeUtf8(text, i));
+    const auto key = TypedKeyPress(mazovia::DecodeUtf8(text, i));
     if (!key) return "cannot type '" + std::string(text.substr(start, i - start)) + "'";
-    base.key = *key;
-    out.push_back(base);
+    command.keys.push_back(*key);
   }
   return std::nullopt;
 }
@@ -105,7 +107,7 @@ std::optional<std::string> ParseArguments(std::string_view word,
     if (args.size() != 1) return "usage: key NAME";
     const auto key = ParseKeyName(args[0]);
     if (!key) return "unknown key '" + std::string(args[0]) + "'";
-    command.key = *key;
+    command.keys = {*key};
   } else if (word == "up") {
     command.kind = CommandKind::kUp;
     if (!args.empty()) return "usage: up";
@@ -131,13 +133,12 @@ std::optional<std::string> ParseLine(std::string_view line, int number,
   std::string_view rest = line;
   const std::string_view word = TakeWord(rest);
   if (word.empty() || word.front() == '#') return std::nullopt;
+  // Key names and typed text are read as UTF-8.
+  if ((word == "key" || word == "type") && !mazovia::IsValidUtf8(rest)) return "invalid UTF-8";
   ScriptCommand command;
   command.line = number;
-  if (word == "type") {
-    command.kind = CommandKind::kKey;
-    return ParseType(rest, command, out);
-  }
-  auto message = ParseArguments(word, Arguments(rest, word == "key"), command);
+  auto message = word == "type" ? ParseType(rest, command)
+                                 : ParseArguments(word, Arguments(rest, word == "key"), command);
   if (!message) out.push_back(std::move(command));
   return message;
 }

@@ -3,7 +3,7 @@
 //
 //   key NAME          one key press (see key_names.h)
 //   type TEXT         each character of TEXT (UTF-8) as a key press of its own,
-//                     Polish letters as their Mazovia codes
+//                     one after another, Polish letters as their Mazovia codes
 //   move X Y          the mouse moves to (X, Y)
 //   click X Y         moves to (X, Y) with the left button down, then releases
 //   rclick X Y        the same with the right button
@@ -17,7 +17,8 @@
 // a word starting with "#" ends a line as a comment, except for the name of
 // `key` (so `key #` presses "#") and inside the text of `type`, which runs
 // verbatim to the end of the line after one blank. Positions lie on the
-// 640 x 480 screen; a wait is at most kCommandLimitMs.
+// 640 x 480 screen; a wait is at most kCommandLimitMs. The name of `key` and
+// the text of `type` must be valid UTF-8.
 
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,7 @@ enum class CommandKind { kKey, kMove, kClick, kDown, kUp, kWait, kShot };
 struct ScriptCommand {
   CommandKind kind = CommandKind::kWait;
   int line = 0;  // in the script, for messages
-  KeyPress key{};
+  std::vector<KeyPress> keys;  // of key (one) and type (one a character)
   int x = 0;
   int y = 0;
   int buttons = 0;  // held by click and down: 1 left, 2 right, 3 both

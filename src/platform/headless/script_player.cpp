@@ -33,7 +33,21 @@ void Begin(ScriptPlayback& p, std::uint64_t now_ms) {
     WriteShot(p.commands[p.current]);
   if (p.current == p.commands.size()) throw ScriptEnded{};
   p.begun_ms = now_ms;
+  p.keys_done = 0;
   p.steps_done = 0;
+}
+
+// Goes on to the current command's next key, or else begins the next command.
+void Advance(ScriptPlayback& p, std::uint64_t now_ms) {
+  const ScriptCommand& c = p.commands[p.current];
+  if (c.kind == CommandKind::kKey && p.keys_done + 1 < c.keys.size()) {
+    ++p.keys_done;
+    p.begun_ms = now_ms;
+    p.steps_done = 0;
+    return;
+  }
+  ++p.current;
+  Begin(p, now_ms);
 }
 
 // Makes the current command's next delivery when this poll is for it.
@@ -44,7 +58,7 @@ bool Deliver(ScriptPlayback& p, InputDevice device) {
   if (device != wanted) return false;
   const bool first = p.steps_done == 0;
   switch (c.kind) {
-    case CommandKind::kKey: PushKeyPress(c.key); break;
+    case CommandKind::kKey: PushKeyPress(c.keys[p.keys_done]); break;
     case CommandKind::kMove: MoveHostPointer(c.x, c.y); break;
     case CommandKind::kUp: SetHostButtons(0); break;
     case CommandKind::kDown:
@@ -70,13 +84,12 @@ bool TimedOut(const ScriptPlayback& p, std::uint64_t now_ms) {
   return now_ms - p.begun_ms >= kCommandLimitMs;
 }
 
-// Ends the current command at its time limit and begins the next.
+// Ends the current command (or key) at its time limit and goes on.
 void EndAtLimit(ScriptPlayback& p, std::uint64_t now_ms) {
   if (!Complete(p, now_ms))
     std::cerr << "line " << p.commands[p.current].line << ": not complete after "
               << kCommandLimitMs << " ms of virtual time; going on\n";
-  ++p.current;
-  Begin(p, now_ms);
+  Advance(p, now_ms);
 }
 
 }  // namespace
@@ -90,8 +103,7 @@ void PlayAtPoll(ScriptPlayback& p, InputDevice device, std::uint64_t now_ms) {
     }
     // A poll that delivers completes nothing: the program reads it first.
     if (Deliver(p, device) || !Complete(p, now_ms)) return;
-    ++p.current;
-    Begin(p, now_ms);
+    Advance(p, now_ms);
   }
 }
 

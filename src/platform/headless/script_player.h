@@ -9,7 +9,8 @@
 //   from its beginning: pushed into the keyboard buffer then (a full buffer
 //   drops it, as the BIOS does). It completes at the first later poll, of
 //   either device, that finds the buffer empty: both bytes of an extended
-//   key taken. `type` gives one such key command a character.
+//   key taken. `type` delivers its characters so, one after another: each
+//   at the first keyboard poll from the completion of the one before.
 // - A mouse command is delivered at the first mouse poll (PollInput(kMouse))
 //   from its beginning: move puts the host's pointer at (X, Y), clamped by
 //   the driver to its ranges; down does so and holds the left button; up
@@ -21,7 +22,8 @@
 // - A wait completes at the first poll at least wait_ms after it began.
 // - A shot writes the visual page as it begins, and completes then.
 // - A command not complete kCommandLimitMs after it began completes then,
-//   with a note on stderr: at a poll, or in Delay, so that neither a key the
+//   (a character of `type` counts as a command of its own here), with a
+//   note on stderr: at a poll, or in Delay, so that neither a key the
 //   program never reads nor a program looping on delays alone hangs a run.
 //   A program that does not poll within kCommandLimitMs of its start gets
 //   the first command begun in Delay the same way.
@@ -45,7 +47,8 @@ struct ScriptPlayback {
   std::size_t current = 0;     // the command being played
   bool begun = false;          // false until the first command began
   std::uint64_t begun_ms = 0;  // virtual time when the current command began
-  int steps_done = 0;          // of the current command's deliveries
+  std::size_t keys_done = 0;   // of the current command's keys, when it has several
+  int steps_done = 0;          // of the current command's (or key's) deliveries
 };
 
 // At an input poll of device, at virtual time now_ms.

@@ -48,21 +48,28 @@ constexpr int FromUnicode(char32_t c) {
   return -1;
 }
 
-// Decodes one UTF-8 sequence starting at text[i]; advances i. Returns
-// U+FFFD for a malformed sequence.
+// What DecodeUtf8 returns for a malformed sequence: no character at all.
+inline constexpr char32_t kMalformedUtf8 = 0x110000;
+
+// Decodes one UTF-8 sequence starting at text[i]; advances i past it, or
+// past the bytes read of a malformed one. Malformed are a stray continuation
+// byte, the lead bytes C0, C1 and F5 to FF, overlong forms, surrogates,
+// code points past U+10FFFF and cut sequences; they give kMalformedUtf8.
 constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
   const auto byte = [&](std::size_t k) {
     return static_cast<unsigned char>(text[k]);
   };
   const unsigned char lead = byte(i++);
   if (lead < 0x80) return lead;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0) return U'\uFFFD';
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (extra == 0 || lead > 0xF4) return kMalformedUtf8;
   char32_t c = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return U'\uFFFD';
+    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return kMalformedUtf8;
     c = (c << 6) | (byte(i++) & 0x3F);
   }
+  constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};  // by extra bytes
+  if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kMalformedUtf8;
   return c;
 }
 

@@ -24,6 +24,13 @@ std::string EncodeUtf8(char32_t c) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size())
+    if (DecodeUtf8(text, i) == kMalformedUtf8) return false;
+  return true;
+}
+
 std::string ToUtf8(std::string_view mazovia_bytes) {
   std::string out;
   for (char b : mazovia_bytes) out += EncodeUtf8(kGlyphs[static_cast<unsigned char>(b)]);

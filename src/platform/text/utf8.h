@@ -13,6 +13,9 @@ std::string ToUtf8(std::string_view mazovia_bytes);
 // The Mazovia form of a UTF-8 text; characters the code page lacks are dropped.
 std::string FromUtf8(std::string_view utf8);
 
+// True when the text is well-formed UTF-8 throughout.
+bool IsValidUtf8(std::string_view text);
+
 // One character as UTF-8.
 std::string EncodeUtf8(char32_t c);
 

@@ -1,80 +1,91 @@
 #include "platform/window_host/keys.h"
 
+#include "platform/pc_keys.h"
 #include "platform/text/mazovia.h"
 
 namespace platform {
 namespace {
 
-// The letter at a key's position, or 0 when the key is not a letter key.
-char LetterAt(SDL_Scancode scancode) {
-  if (scancode < SDL_SCANCODE_A || scancode > SDL_SCANCODE_Z) return 0;
-  return static_cast<char>('a' + (scancode - SDL_SCANCODE_A));
-}
-
-struct SpecialKey {
+struct SdlControlKey {
   SDL_Keycode key;
-  KeyPress press;
+  std::string_view name;  // in the PC key table
 };
 
-// Keys that give their press at once whatever the modifiers.
-constexpr SpecialKey kSpecialKeys[] = {
-    {SDLK_ESCAPE, {27, 1}},   {SDLK_RETURN, {13, 28}},  {SDLK_KP_ENTER, {13, 28}},
-    {SDLK_TAB, {9, 15}},      {SDLK_BACKSPACE, {8, 14}}, {SDLK_F1, {0, 59}},
-    {SDLK_F2, {0, 60}},       {SDLK_F3, {0, 61}},       {SDLK_F4, {0, 62}},
-    {SDLK_F5, {0, 63}},       {SDLK_F6, {0, 64}},       {SDLK_F7, {0, 65}},
-    {SDLK_F8, {0, 66}},       {SDLK_F9, {0, 67}},       {SDLK_F10, {0, 68}},
-    {SDLK_HOME, {0, 71}},     {SDLK_UP, {0, 72}},       {SDLK_PAGEUP, {0, 73}},
-    {SDLK_LEFT, {0, 75}},     {SDLK_RIGHT, {0, 77}},    {SDLK_END, {0, 79}},
-    {SDLK_DOWN, {0, 80}},     {SDLK_PAGEDOWN, {0, 81}}, {SDLK_INSERT, {0, 82}},
-    {SDLK_DELETE, {0, 83}},
+constexpr SdlControlKey kControlKeys[] = {
+    {SDLK_ESCAPE, "Esc"},   {SDLK_RETURN, "Enter"}, {SDLK_KP_ENTER, "Enter"}, {SDLK_SPACE, "Space"},
+    {SDLK_TAB, "Tab"},      {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_F1, "F1"},        {SDLK_F2, "F2"},        {SDLK_F3, "F3"},          {SDLK_F4, "F4"},
+    {SDLK_F5, "F5"},        {SDLK_F6, "F6"},        {SDLK_F7, "F7"},          {SDLK_F8, "F8"},
+    {SDLK_F9, "F9"},        {SDLK_F10, "F10"},
+    {SDLK_HOME, "Home"},    {SDLK_UP, "Up"},        {SDLK_PAGEUP, "PgUp"},    {SDLK_LEFT, "Left"},
+    {SDLK_RIGHT, "Right"},  {SDLK_END, "End"},      {SDLK_DOWN, "Down"},      {SDLK_PAGEDOWN, "PgDn"},
+    {SDLK_INSERT, "Ins"},   {SDLK_DELETE, "Del"},
 };
 
 // The keypad with Num Lock off is a second set of cursor keys; with Num Lock
 // on it types digits.
-constexpr SpecialKey kKeypadCursorKeys[] = {
-    {SDLK_KP_7, {0, 71}}, {SDLK_KP_8, {0, 72}}, {SDLK_KP_9, {0, 73}}, {SDLK_KP_4, {0, 75}},
-    {SDLK_KP_6, {0, 77}}, {SDLK_KP_1, {0, 79}}, {SDLK_KP_2, {0, 80}}, {SDLK_KP_3, {0, 81}},
-    {SDLK_KP_0, {0, 82}}, {SDLK_KP_PERIOD, {0, 83}},
+constexpr SdlControlKey kKeypadCursorKeys[] = {
+    {SDLK_KP_7, "Home"}, {SDLK_KP_8, "Up"},  {SDLK_KP_9, "PgUp"}, {SDLK_KP_4, "Left"},
+    {SDLK_KP_6, "Right"}, {SDLK_KP_1, "End"}, {SDLK_KP_2, "Down"}, {SDLK_KP_3, "PgDn"},
+    {SDLK_KP_0, "Ins"},  {SDLK_KP_PERIOD, "Del"},
 };
 
-std::optional<KeyPress> Find(const auto& table, SDL_Keycode key) {
-  for (const SpecialKey& special : table)
-    if (special.key == key) return special.press;
-  return std::nullopt;
+const ControlKey* Find(const auto& table, SDL_Keycode key) {
+  for (const SdlControlKey& entry : table)
+    if (entry.key == key) return FindControlKey(entry.name);
+  return nullptr;
 }
+
+const ControlKey* ControlKeyOf(SDL_Keycode key, std::uint16_t modifiers) {
+  if (const ControlKey* control = Find(kControlKeys, key)) return control;
+  if ((modifiers & KMOD_NUM) == 0) return Find(kKeypadCursorKeys, key);
+  return nullptr;
+}
+
+// The unshifted character of the US key at a key's position, 0 for none.
+char UsKeyAt(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return static_cast<char>('a' + (scancode - SDL_SCANCODE_A));
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
+    return "1234567890"[scancode - SDL_SCANCODE_1];
+  switch (scancode) {
+    case SDL_SCANCODE_MINUS: return '-';
+    case SDL_SCANCODE_EQUALS: return '=';
+    case SDL_SCANCODE_LEFTBRACKET: return '[';
+    case SDL_SCANCODE_RIGHTBRACKET: return ']';
+    case SDL_SCANCODE_BACKSLASH: return '\\';
+    default: return 0;
+  }
+}
+
+// The character the layout puts on a key, when it is plain ASCII.
+char LayoutKey(SDL_Keycode key) { return key > 0 && key < 0x7F ? static_cast<char>(key) : 0; }
 
 }  // namespace
 
 KeyDown TranslateKeyDown(SDL_Keycode key, SDL_Scancode scancode, std::uint16_t modifiers) {
+  if (key == SDLK_F11) return {};
   // Right Alt is AltGr, which types the Polish letters; it is no Alt or Ctrl.
   const bool alt_gr = (modifiers & (KMOD_RALT | KMOD_MODE)) != 0;
   const bool alt = (modifiers & KMOD_LALT) != 0 && !alt_gr;
   const bool ctrl = (modifiers & KMOD_CTRL) != 0 && !alt_gr;
+  const bool shift = (modifiers & KMOD_SHIFT) != 0;
+  // The BIOS lets Alt win over Ctrl, and Ctrl over Shift.
+  const Modifier modifier = alt ? Modifier::kAlt : ctrl ? Modifier::kCtrl : shift ? Modifier::kShift : Modifier::kNone;
 
-  if (key == SDLK_TAB && (modifiers & KMOD_SHIFT) != 0) return {KeyPress{0, 15}, false};
-  if (auto press = Find(kSpecialKeys, key)) return {press, false};
-  if ((modifiers & KMOD_NUM) == 0) {
-    if (auto press = Find(kKeypadCursorKeys, key)) return {press, false};
-  }
-  const char letter = LetterAt(scancode);
-  // Alt with a letter is an extended key: the scan code of the letter's
-  // position, whatever the layout puts there.
-  if (alt && letter != 0) return {KeyPress{0, ScanCodeOf(letter)}, false};
-  // Ctrl with a letter is control code 1 to 26, the letter as the layout has it.
-  if (ctrl && key >= SDLK_a && key <= SDLK_z)
-    return {KeyPress{static_cast<std::uint8_t>(key - SDLK_a + 1), ScanCodeOf(letter)}, false};
-  // Other keys type their character, except with Alt or Ctrl, where they
-  // gave nothing on the PC, and F11, which is the window's.
-  return {std::nullopt, !alt && !ctrl && key != SDLK_F11};
+  if (const ControlKey* control = ControlKeyOf(key, modifiers)) return {ControlKeyPress(*control, modifier), false};
+  // Alt with a character key is known by the key's position, whatever the
+  // layout puts there; Ctrl by the character the layout puts on it.
+  if (alt) return {CharacterKeyPress(UsKeyAt(scancode), Modifier::kAlt), false};
+  if (ctrl) return {CharacterKeyPress(LayoutKey(key), Modifier::kCtrl), false};
+  return {std::nullopt, true};
 }
 
 std::vector<KeyPress> TranslateText(std::string_view utf8) {
   std::vector<KeyPress> presses;
   std::size_t i = 0;
-  while (i < utf8.size()) {
-    const std::optional<std::uint8_t> character = TypedCode(mazovia::DecodeUtf8(utf8, i));
-    if (character) presses.push_back({*character, ScanCodeOf(static_cast<char>(*character))});
-  }
+  while (i < utf8.size())
+    if (const auto press = TypedKeyPress(mazovia::DecodeUtf8(utf8, i))) presses.push_back(*press);
   return presses;
 }
 
