@@ -98,4 +98,18 @@ TEST(Layout, WindowPointsMapToScreenPixels) {
   }
 }
 
+// The system pointer put on a screen pixel reads back as that pixel.
+TEST(Layout, ScreenPixelsMapBackToTheirWindowPoints) {
+  const PixelRect screens[] = {{0, 0, 640, 480}, {0, 0, 1280, 960}, {320, 60, 1280, 960}, {7, 3, 1920, 1440}};
+  for (const PixelRect& screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.width << " at " << screen.x << "," << screen.y);
+    for (const platform::ScreenPoint pixel : {platform::ScreenPoint{0, 0}, {1, 2}, {163, 409}, {409, 250}, {639, 479}}) {
+      const platform::ScreenPoint area = platform::ScreenToArea(pixel, screen);
+      const platform::ScreenPoint back = platform::AreaToScreen(area.x, area.y, screen);
+      EXPECT_EQ(back.x, pixel.x);
+      EXPECT_EQ(back.y, pixel.y);
+    }
+  }
+}
+
 }  // namespace

@@ -41,6 +41,8 @@ const WaitCase kWaitCases[] = {
     {"the mouse changed, the loop ignores",  false, 8,    false, kNone,  kNone,  8,    true,  kNone},
     {"a frame held back",                    false, -1,   true,  kNone,  kNone,  0,    true,  11'667},
     {"a frame held back, delays pacing",     false, -1,   true,  2'000,  kNone,  0,    false, kNone},
+    {"a frame held back, idle after a delay", false, -1,  true,  2'000,  kNone,  8,    true,  11'667},
+    {"a frame held back, delay, clock read", false, -1,   true,  2'000,  30'000, 0,    true,  11'667},
     {"a frame held back, delays over",       false, -1,   true,  20'000, kNone,  0,    true,  11'667},
     {"the time read changes",                false, -1,   false, kNone,  30'000, 0,    true,  30'000},
     {"the time changes before the frame",    false, -1,   true,  kNone,  5'000,  0,    true,  5'000},
@@ -80,6 +82,28 @@ TEST_F(WaitPolicy, PollWaitsUntilTheNextThingDue) {
       EXPECT_EQ(*wait.until_us, NowPlus(*c.until_in_us));
     }
   }
+}
+
+// The program draws right after a delay, then only polls: the frame it
+// drew must be shown within a display frame, not wait for some later event.
+TEST_F(WaitPolicy, AFrameDrawnAfterADelayIsShownWhenTheProgramGoesIdle) {
+  WindowState& state = *state_;
+  state.frame_us = kFrameUs;
+  state.last_present_us = NowPlus(-1'000);
+  state.last_delay_end_us = kNowUs;
+  bgi::graphics.pages[0].pixels[0] = 9;
+  ++bgi::graphics.visual_changes;
+  std::uint64_t now_us = kNowUs;
+  for (int poll = 0; poll < 4 * platform::kPollsPerPass; ++poll, now_us += 3) {
+    const platform::PollWait wait = platform::DecidePollWait(state, InputDevice::kMouse, now_us);
+    if (wait.waits) {
+      ASSERT_TRUE(wait.until_us.has_value()) << "waits for an event with the frame unshown, poll " << poll;
+      EXPECT_LE(*wait.until_us, kNowUs + kFrameUs);
+      return;
+    }
+    platform::NotePolled(state, InputDevice::kMouse);
+  }
+  FAIL() << "the polls never waited";
 }
 
 struct ScreenCase {

@@ -3,6 +3,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/window_host/keys.h"
+#include "platform/window_host/pointer.h"
 #include "platform/window_host/screen.h"
 
 namespace platform {
@@ -28,27 +29,17 @@ std::optional<InputDevice> TextTyped(WindowState& state, const char* text) {
   return queued ? std::optional(InputDevice::kKeyboard) : std::nullopt;
 }
 
-// Moves the driver's pointer to the screen pixel under window point (x, y);
-// true when the position the driver reports changed.
-bool PointerAt(const WindowState& state, int x, int y) {
-  const int old_x = mouse_driver.x;
-  const int old_y = mouse_driver.y;
-  const ScreenPoint point = AreaToScreen(x, y, ScreenInWindow(state));
-  MoveHostPointer(point.x, point.y);
-  return mouse_driver.x != old_x || mouse_driver.y != old_y;
-}
-
-std::optional<InputDevice> PointerMoved(const WindowState& state, const SDL_MouseMotionEvent& motion) {
-  if (PointerAt(state, motion.x, motion.y)) return InputDevice::kMouse;
+std::optional<InputDevice> PointerMoved(WindowState& state, const SDL_MouseMotionEvent& motion) {
+  if (SystemPointerMoved(state, motion.x, motion.y)) return InputDevice::kMouse;
   return std::nullopt;
 }
 
-std::optional<InputDevice> ButtonChanged(const WindowState& state, const SDL_MouseButtonEvent& button) {
+std::optional<InputDevice> ButtonChanged(WindowState& state, const SDL_MouseButtonEvent& button) {
   // The driver knows two buttons: bit 0 left, bit 1 right.
   const int bit = button.button == SDL_BUTTON_LEFT ? 1 : button.button == SDL_BUTTON_RIGHT ? 2 : 0;
   const int held = mouse_driver.buttons;
   const int buttons = button.state == SDL_PRESSED ? held | bit : held & ~bit;
-  const bool moved = PointerAt(state, button.x, button.y);
+  const bool moved = SystemPointerMoved(state, button.x, button.y);
   if (!moved && buttons == held) return std::nullopt;
   SetHostButtons(buttons);
   return InputDevice::kMouse;
@@ -68,6 +59,15 @@ void WindowChanged(WindowState& state, const SDL_WindowEvent& window) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
       state.window_needs_screen = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      state.has_focus = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      state.has_focus = false;
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      SystemPointerLeft(state);
       break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       MeasureFrame(state);

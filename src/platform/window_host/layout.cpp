@@ -40,4 +40,9 @@ ScreenPoint AreaToScreen(int x, int y, const PixelRect& screen) {
           std::clamp((y - screen.y) * kHeight / screen.height, 0, kHeight - 1)};
 }
 
+ScreenPoint ScreenToArea(ScreenPoint pixel, const PixelRect& screen) {
+  return {screen.x + (2 * pixel.x + 1) * screen.width / (2 * kWidth),
+          screen.y + (2 * pixel.y + 1) * screen.height / (2 * kHeight)};
+}
+
 }  // namespace platform

@@ -32,4 +32,8 @@ struct ScreenPoint {
 // points in the black border go to the nearest edge pixel.
 ScreenPoint AreaToScreen(int x, int y, const PixelRect& screen);
 
+// The point of the area at the middle of a screen pixel: where the system
+// pointer goes to stand on that pixel.
+ScreenPoint ScreenToArea(ScreenPoint pixel, const PixelRect& screen);
+
 }  // namespace platform

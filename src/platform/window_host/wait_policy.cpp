@@ -32,14 +32,17 @@ std::optional<std::uint64_t> HeldBackFrameUs(WindowState& state) {
 
 PollWait DecidePollWait(WindowState& state, InputDevice device, std::uint64_t now_us) {
   if (!AllChangesPolled(state, device)) return {};
-  std::optional<std::uint64_t> due_us;
-  // A frame held back is due, unless delays pace the program (an
-  // animation): they show it themselves, and a poll must not slow them.
-  if (now_us - state.last_delay_end_us >= state.frame_us) due_us = HeldBackFrameUs(state);
-  if (state.clock_change_us > now_us)
-    due_us = std::min(due_us.value_or(state.clock_change_us), state.clock_change_us);
-  if (due_us) return {true, due_us};
-  return {state.quiet_polls >= kPollsPerPass, std::nullopt};
+  const std::optional<std::uint64_t> frame_us = HeldBackFrameUs(state);
+  const bool clock_due = state.clock_change_us > now_us;
+  const bool idle = state.quiet_polls >= kPollsPerPass;
+  // While delays pace the program (an animation) they show the frames
+  // themselves, and a frame alone must not make a poll wait and slow them.
+  const bool paced_by_delays = now_us - state.last_delay_end_us < state.frame_us;
+  if (!clock_due && !idle && (paced_by_delays || !frame_us)) return {};
+  // Whatever the poll waits for, a frame held back is shown when it is due.
+  std::optional<std::uint64_t> until_us = frame_us;
+  if (clock_due) until_us = std::min(until_us.value_or(state.clock_change_us), state.clock_change_us);
+  return {true, until_us};
 }
 
 void NoteChanged(WindowState& state, InputDevice device) {

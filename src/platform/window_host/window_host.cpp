@@ -7,6 +7,7 @@
 
 #include "platform/window_host/bios_clock.h"
 #include "platform/window_host/events.h"
+#include "platform/window_host/pointer.h"
 #include "platform/window_host/screen.h"
 #include "platform/window_host/wait_policy.h"
 #include "platform/window_host/window_state.h"
@@ -31,6 +32,7 @@ void Take(WindowState& state, const SDL_Event& event) {
 }
 
 void TakePendingEvents(WindowState& state) {
+  FollowDriverPointer(state);
   SDL_Event event;
   while (state.window != nullptr && SDL_PollEvent(&event) != 0) Take(state, event);
 }
@@ -55,6 +57,8 @@ bool WindowHost::OpenScreen() {
   if (!OpenWindow(state)) return false;
   state.unseen = {};
   state.quiet_polls = 0;
+  state.has_focus = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  state.system_pointer.reset();
   state.drop_next_text = false;
   // Setting the mode shows a blank screen at once, before the first drawing.
   Present(state, NowUs());

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/graphics/graphics.h"
+#include "platform/window_host/layout.h"
 
 namespace platform {
 
@@ -46,6 +48,12 @@ struct WindowState {
   std::uint64_t changes_at_last_poll = 0;
   // When the last Delay ended; a recent one means delays pace the program.
   std::uint64_t last_delay_end_us = 0;
+
+  // The pointer (pointer.h): the system pointer's screen pixel while it is
+  // over the window, and the driver's position as the host last saw it.
+  std::optional<ScreenPoint> system_pointer;
+  ScreenPoint driver_pointer{320, 240};
+  bool has_focus = false;
 
   // The text input that follows a key down belongs to that key; dropped when
   // the key gave its press at once.
