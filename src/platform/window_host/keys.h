@@ -1,9 +1,11 @@
 #pragma once
 // SDL's keys and typed text as the PC BIOS would have queued them: a
-// character byte and a scan code, or 0 and the scan code for an extended key.
+// character byte and a scan code, or 0 and the scan code for an extended key,
+// by the PC key table (pc_keys.h) that scripts use too.
 //
 // A key either gives its press at once (control keys, extended keys, Ctrl
-// and Alt combinations) or types a character, which SDL reports separately
+// and Alt combinations, or nothing where the BIOS gave no code) or types a
+// character, which SDL reports separately
 // as text input right after the key. Typed characters come from the text so
 // that the user's layout, AltGr and dead keys work, and leave as Mazovia
 // codes; a key that gave its press at once must not type its text too.
