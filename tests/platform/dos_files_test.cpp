@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos/dos_files.h"
+#include "platform/dos/text_file.h"
 #include "platform/program_exit.h"
 
 namespace {
@@ -110,6 +111,29 @@ TEST_F(DosFiles, LongLineIsCutTo255AndItsRestSkipped) {
   const auto lines = Lines(std::string(300, 'x') + "\r\nnext\r\n", 2);
   EXPECT_EQ(lines[0], std::string(255, 'x'));
   EXPECT_EQ(lines[1], "next");
+}
+
+// The file is read through a buffer: lines that cross its end read the same.
+TEST_F(DosFiles, LinesReadTheSameAcrossTheReadBuffer) {
+  constexpr std::size_t kBuffer = platform::TextFile::kBufferSize;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF split by the buffer's end", "a\r\n" + std::string(kBuffer - 4, 'f') + "\r\nnext\r\n",
+       {"a", std::string(255, 'f'), "next", ""}},
+      {"lone CR at the buffer's end", std::string(kBuffer - 1, 'g') + "\rnext", {std::string(255, 'g'), "next", ""}},
+      {"a line longer than the buffer", std::string(kBuffer + 1000, 'x') + "\r\ny\r\n", {std::string(255, 'x'), "y", ""}},
+      {"a long line ending in CR LF over the buffer's end",
+       std::string(2 * kBuffer - 1, 'z') + "\r\nw", {std::string(255, 'z'), "w", ""}},
+      {"Ctrl-Z after the first buffer", std::string(kBuffer + 10, 'c') + "\r\nd\x1A" "e\r\n", {std::string(255, 'c'), "d", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Lines(c.bytes, static_cast<int>(c.lines.size())), c.lines);
+  }
 }
 
 TEST_F(DosFiles, ReadErrorsEndTheProgramWithTheDosErrorNumber) {

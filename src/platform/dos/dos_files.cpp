@@ -10,11 +10,10 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
+#include "platform/text/short_text.h"
 
 namespace platform {
 namespace {
-
-constexpr char kCtrlZ = 26;
 
 bool NameExists(const std::string& path) {
   struct stat st{};
@@ -84,17 +83,12 @@ std::string_view DosErrorText(int dos_error) {
   }
 }
 
-// Ends the program after the operating system's error while path was opened or read.
-[[noreturn]] void HostError(int error, const std::string& path, std::string_view dos_name) {
-  InputOutputError(DosErrorNumber(error, path), dos_name, std::strerror(error));
-}
-
 // The whole file, as bytes of type Byte (char or std::uint8_t).
 template <typename Byte>
 std::vector<Byte> ReadBytes(std::string_view dos_name) {
   const std::string path = HostPath(dos_name);
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) HostError(errno, path, dos_name);
+  if (f == nullptr) FileError(errno, dos_name);
   std::vector<Byte> bytes;
   Byte chunk[65536];
   for (;;) {
@@ -104,7 +98,7 @@ std::vector<Byte> ReadBytes(std::string_view dos_name) {
   }
   const int read_error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
   std::fclose(f);
-  if (read_error != 0) HostError(read_error, path, dos_name);
+  if (read_error != 0) FileError(read_error, dos_name);
   return bytes;
 }
 
@@ -139,32 +133,11 @@ int FindFirst(std::string_view dos_name) {
   return DosErrorNumber(errno, path);
 }
 
-void ResetTextFile(TextFile& file, std::string_view dos_name) {
-  file.bytes = ReadBytes<char>(dos_name);
-  file.position = 0;
-}
-
-bool AtEndOfFile(const TextFile& file) {
-  return file.position >= file.bytes.size() || file.bytes[file.position] == kCtrlZ;
-}
-
-ShortText ReadLine(TextFile& file) {
-  ShortText line;
-  while (!AtEndOfFile(file)) {
-    const char c = file.bytes[file.position++];
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (file.position < file.bytes.size() && file.bytes[file.position] == '\n') ++file.position;
-      break;
-    }
-    line.Append(c);
-  }
-  return line;
-}
-
-void CloseTextFile(TextFile& file) { file = TextFile{}; }
-
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name) { return ReadBytes<std::uint8_t>(dos_name); }
+
+void FileError(int os_error, std::string_view dos_name) {
+  InputOutputError(DosErrorNumber(os_error, HostPath(dos_name)), dos_name, std::strerror(os_error));
+}
 
 void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason) {
   bgi::closegraph();

@@ -1,6 +1,6 @@
 #pragma once
 // The disk operating system's file services, over the C++ library: the file
-// search, text files read line by line, and whole files read as bytes. Names
+// search and whole files read as bytes (text files: text_file.h). Names
 // are DOS names relative to the current directory; "\" separates folders.
 // DOS names are case-blind: a folder or file missing under its exact name is
 // found under one that differs only in the case of a-z (the first in name
@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text/short_text.h"
 
 namespace platform {
 
@@ -44,23 +43,8 @@ std::string HostPath(std::string_view dos_name);
 // when the search itself failed.
 int FindFirst(std::string_view dos_name);
 
-// A text file open for reading. Lines end at CR LF, a lone LF or a lone CR
-// (so files edited on Linux or an old Mac read the same); Ctrl-Z ends the
-// file; a line longer than 255 bytes is cut and the rest of it skipped. Past
-// the end every line reads as empty.
-struct TextFile {
-  std::vector<char> bytes;
-  std::size_t position = 0;
-};
-
-// Opens a text file; an error of the operating system ends the program with
-// a run-time error report.
-void ResetTextFile(TextFile& file, std::string_view dos_name);
-ShortText ReadLine(TextFile& file);
-bool AtEndOfFile(const TextFile& file);
-void CloseTextFile(TextFile& file);
-
-// The whole file as bytes; an error ends the program as above.
+// The whole file as bytes; an error of the operating system ends the
+// program with a run-time error report (InputOutputError).
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name);
 
 // Ends the program after an input/output error: leaves graphics mode, prints
@@ -68,5 +52,7 @@ std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name);
 // text, the file, and the operating system's reason in words), and exits
 // with the DOS error number.
 [[noreturn]] void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason);
+// The same for the operating system's error os_error (an errno) on a file.
+[[noreturn]] void FileError(int os_error, std::string_view dos_name);
 
 }  // namespace platform

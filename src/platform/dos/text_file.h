@@ -1,0 +1,47 @@
+#pragma once
+// Text files read line by line, as the DOS run time's text files read them.
+// Lines end at CR LF, a lone LF or a lone CR (so files edited on Linux or an
+// old Mac read the same); Ctrl-Z ends the file; a line longer than 255 bytes
+// is cut and the rest of it skipped. Past the end every line reads as empty.
+//
+// The file is read through a buffer of fixed size, so memory stays the same
+// whatever the file's size, and lines are found with memchr, so a scan runs
+// at the speed of the memory.
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/short_text.h"
+
+namespace platform {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct TextFile {
+  static constexpr std::size_t kBufferSize = 256 * 1024;
+
+  std::unique_ptr<std::FILE, FileCloser> handle;
+  std::string dos_name;  // for the error report
+  std::vector<char> buffer;
+  std::size_t begin = 0;  // the unread bytes: buffer[begin, end)
+  std::size_t end = 0;
+  bool input_ended = false;  // read to its end, or to a Ctrl-Z
+  ShortText long_line;       // the cut line that did not fit the buffer
+};
+
+// Opens a text file; an error of the operating system ends the program with
+// a run-time error report (InputOutputError), as do read errors later.
+void ResetTextFile(TextFile& file, std::string_view dos_name);
+// The next line, cut to 255 bytes; valid until the next read of the file.
+std::string_view NextLine(TextFile& file);
+ShortText ReadLine(TextFile& file);
+bool AtEndOfFile(TextFile& file);
+void CloseTextFile(TextFile& file);
+
+}  // namespace platform
