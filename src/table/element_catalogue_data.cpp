@@ -42,7 +42,7 @@ constinit const std::array<Element, kElementCount> kElements = {{
     {34, "Selen", "Se", "Selenium", "78,96", kNonmetal, 16, 4},
     {35, "Brom", "Br", "Bromum", "79,91", kNonmetal, 17, 4},
     {36, "Krypton", "Kr", "Krypton", "83,80", kGas, 18, 4},
-    {37, "Rubin", "Rb", "Rubidium", "85,48", kMetal, 1, 5},
+    {37, "Rubid", "Rb", "Rubidium", "85,48", kMetal, 1, 5},
     {38, "Stront", "Sr", "Strontium", "87,63", kMetal, 2, 5},
     {39, "Itr", "Y", "Yttrium", "88,92", kMetal, 3, 5},
     {40, "Cyrkon", "Zr", "Zirconium", "91,22", kMetal, 4, 5},

@@ -29,7 +29,7 @@ inline constexpr std::uint32_t kNineOClockMs = 9u * 3600u * 1000u;
 using test_support::Paint;
 
 class ScriptedScreen : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { Restart(); }
   void TearDown() override {
     test_support::StopRecordingTexts();
@@ -60,6 +60,7 @@ class ScriptedScreen : public ::testing::Test {
     return columns;
   }
 
+ protected:
   std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
   int CountTextAt(int x, int y, std::string_view text) const {
     return test_support::CountTextAt(texts_, x, y, text);

@@ -172,6 +172,25 @@ TEST_F(TextDialogs, SearchFieldShowsTheTextWithTheCaretAfterIt) {
   }
 }
 
+// The field as typing left it, once the pointer has moved away from it.
+std::vector<int> SearchFieldAfterTyping(ScriptedScreen& screen, int pointer_x, int pointer_y) {
+  screen.Restart();
+  const std::string script = "move " + std::to_string(pointer_x) + " " + std::to_string(pointer_y) +
+                             "\nwait 1\ntype abc\nkey Backspace\nmove 500 260\nwait 1\n";
+  screen.Play(script);
+  Returned([] { return SearchDialog(0, kX, kY, 49, 0, -1, 1, "Szukaj", "Tekst:", ""); });
+  std::vector<int> field;
+  for (int y = kY + 46; y <= kY + 69; ++y)
+    for (int x = kX + 18; x <= kX + 18 + 8 * 49 + 18; ++x) field.push_back(bgi::getpixel(x, y));
+  return field;
+}
+
+TEST_F(TextDialogs, TypingUnderThePointerLeavesNoTraceOfIt) {
+  const std::vector<int> away = SearchFieldAfterTyping(*this, 500, 260);
+  EXPECT_EQ(SearchFieldAfterTyping(*this, kTextX + 4, kTextY - 2), away) << "the pointer over the text";
+  EXPECT_EQ(SearchFieldAfterTyping(*this, kTextX + 20, kCaretY), away) << "the pointer over the caret";
+}
+
 TEST_F(TextDialogs, SearchDialogGivenFiveCharactersHasAFieldOfFourteen) {
   Play("wait 1");
   Returned([] { return SearchDialog(0, kX, kY, 5, 0, -1, 1, "Szukaj", "Tekst:", ""); });
