@@ -1,0 +1,81 @@
+#pragma once
+// The reference windows' tests: a scratch folder holding the fixture
+// reference file as KOLBEX.PTC, the headless screen with the mouse and a
+// saved working area, and a log of the texts drawn.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/saved_screen.h"
+#include "app/shell_state.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/script_player.h"
+#include "platform/text/text_page.h"
+#include "reference/reference_file.h"
+#include "table/table_screen.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/text_calls.h"
+
+namespace reference_test {
+
+class ReferenceScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("alembo-ref-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+    fs::copy_file(ALEMBO_REFERENCE_FIXTURE, "KOLBEX.PTC");
+    Restart();
+  }
+  void TearDown() override {
+    test_support::StopRecordingTexts();
+    test_support::CloseHeadlessScreen();
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // A fresh host, mouse, page and screen, with the working area saved.
+  void Restart() {
+    host_ = std::make_unique<platform::HeadlessHost>();
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(*host_));
+    test_support::StartMouse();
+    shell = ShellState{};
+    reference = ReferenceState{};
+    text_page = TextPage{};
+    StoreScreen(99, 99, 499, 255, table_screen);
+    test_support::RecordTexts(texts_);
+  }
+
+  void Play(const std::string& script) { ASSERT_TRUE(test_support::PlayScript(*host_, script)); }
+
+  // Runs a window until it returns (true) or the script runs out in it (false).
+  static bool Returns(const std::function<void()>& window) {
+    try {
+      window();
+      return true;
+    } catch (const platform::ScriptEnded&) {
+      return false;
+    }
+  }
+
+  std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
+
+  std::unique_ptr<platform::HeadlessHost> host_;
+  std::vector<test_support::TextCall> texts_;
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace reference_test
