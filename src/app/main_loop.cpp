@@ -19,6 +19,7 @@
 #include "reference/topic_lists.h"
 #include "table/element_catalogue.h"
 #include "table/hit_map.h"
+#include "table/legend.h"
 #include "tools/system_info.h"
 #include "tools/temperature_converter.h"
 
@@ -39,14 +40,8 @@ void MousePass() {
     AskBeforeExit();
     RestoreScreen();
   }
-  struct LegendRow {
-    int y1, y2;
-    std::string_view topic;
-  };
-  static constexpr LegendRow kLegendRows[] = {
-      {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
   for (const LegendRow& row : kLegendRows)
-    if (LeftButtonIn(159, 357, row.y1, row.y2)) QuickInfo("1", row.topic);
+    if (LeftButtonIn(159, 357, row.Y1, row.Y2)) QuickInfo("1", row.Topic);
   if (mouse.Buttons == 2) {
     HidePointer();
     RunMainMenu(99, 132);

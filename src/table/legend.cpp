@@ -33,8 +33,6 @@ void DrawLegend(const TableScreen& table) {
   }
 
   SetTextStyleColour(kTriplexFont, bgi::kHorizontal, 1, 0);
-  DrawText(x + 238, y + 49, "Metale");
-  DrawText(x + 238, y + 68, "Niemetale");
-  DrawText(x + 238, y + 87, "Metaloidy");
-  DrawText(x + 238, y + 106, "Gazy");
+  for (std::size_t i = 0; i < kLegendRows.size(); ++i)
+    DrawText(x + 238, y + 49 + 19 * static_cast<int>(i), kLegendRows[i].Topic);
 }

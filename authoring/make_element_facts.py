@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the facts lines of the 110 element topics of the reference file.
+
+    python3 authoring/make_element_facts.py [/usr/share/bodr/elements.xml] \
+        > data/reference/element_facts.txt
+
+The facts come from the Blue Obelisk element data (Debian package bodr, MIT
+licence): atomic number, symbol, atomic mass, electron configuration,
+Pauling electronegativity, melting and boiling points, the state at 20 °C and
+the discovery, each where the data has it. The topics' headings, and the
+symbols the program's table shows, are read from the program's element
+catalogue. A few plain errors of the data are mended below, each named.
+The build joins each topic's facts with its prose (element_prose_*.txt).
+"""
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+CATALOGUE = 'src/table/element_catalogue_data.cpp'
+MOST_CHARACTERS = 53
+
+# Mends of the data: discoverers misspelt or wrong, a configuration cut short.
+MENDS = {
+    'H': {'bo:discoverers': 'H. Cavendish'},
+    'Mg': {'bo:discoverers': 'H. Davy'},
+    'Na': {'bo:discoverers': 'H. Davy'},
+    'K': {'bo:discoverers': 'H. Davy'},
+    'Ca': {'bo:discoverers': 'H. Davy'},
+    'Sr': {'bo:discoverers': 'H. Davy'},
+    'Ba': {'bo:discoverers': 'H. Davy'},
+    'Nb': {'bo:electronicConfiguration': 'Kr 4d4 5s1'},
+    'Pd': {'bo:discoverers': 'W. H. Wollaston'},
+    'Te': {'bo:discoverers': 'F. J. Müller von Reichenstein'},
+    'Po': {'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
+    'Ra': {'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
+    'Pa': {'bo:discoveryDate': '1913', 'bo:discoverers': 'K. Fajans;O. H. Göhring'},
+    'Np': {'bo:discoverers': 'E. M. McMillan;P. H. Abelson'},
+    'Am': {'bo:discoverers': 'G. T. Seaborg;R. A. James;L. O. Morgan;A. Ghiorso'},
+    'Cm': {'bo:discoverers': 'G. T. Seaborg;R. A. James;A. Ghiorso'},
+    'Bk': {'bo:discoverers': 'S. G. Thompson;A. Ghiorso;G. T. Seaborg'},
+    'Cf': {'bo:discoverers': 'S. G. Thompson;K. Street;A. Ghiorso;G. T. Seaborg'},
+    'Bh': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Hs': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Mt': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+}
+
+STATE = {'solid': 'ciało stałe', 'liquid': 'ciecz', 'gas': 'gaz'}
+
+
+def catalogue():
+    """Number -> (Polish name, symbol) as the program's table has them."""
+    text = open(CATALOGUE, encoding='utf-8').read()
+    rows = re.findall(r'\{\s*(\d+),\s*"([^"]+)"(?:_mz)?,\s*"([^"]+)"', text)
+    return {int(n): (name, symbol) for n, name, symbol in rows}
+
+
+def elements(path):
+    """Number -> the data's fields of that element, mended."""
+    found = {}
+    for atom in ET.parse(path).getroot():
+        if not atom.tag.endswith('atom'):
+            continue
+        fields = {c.get('dictRef'): c.get('value') or c.text for c in atom}
+        fields.update(MENDS.get(fields['bo:symbol'], {}))
+        number = int(fields['bo:atomicNumber'])
+        if 1 <= number <= 110:
+            found[number] = fields
+    return found
+
+
+def decimal(text):
+    return text.replace('.', ',')
+
+
+def celsius(kelvin):
+    """°C to as many decimals as the data gives kelvins."""
+    decimals = len(kelvin.split('.')[1]) if '.' in kelvin else 0
+    value = float(kelvin) - 273.15
+    return decimal(f'{value:.{decimals}f}') + ' °C (' + decimal(kelvin) + ' K)'
+
+
+def wrapped(first, names):
+    """A facts line of names, continued on lines indented by two spaces;
+    a name is never split."""
+    lines, line = [], first
+    for i, name in enumerate(names):
+        word = name + (',' if i + 1 < len(names) else '')
+        if len(line) + 1 + len(word) > MOST_CHARACTERS:
+            lines.append(line)
+            line = '  ' + word
+        else:
+            line += ' ' + word
+    lines.append(line)
+    return lines
+
+
+def facts(number, name, table_symbol, e):
+    symbol = e['bo:symbol']
+    lines = [name, f'Liczba atomowa: {number}']
+    if table_symbol == symbol:
+        lines.append(f'Symbol: {symbol}')
+    else:
+        lines.append(f'Symbol: {symbol} (w tablicy programu: {table_symbol})')
+    mass = e['bo:mass']
+    if '.' in mass:
+        lines.append('Masa atomowa: ' + decimal(mass) + ' u')
+    else:
+        lines.append(f'Liczba masowa najtrwalszego izotopu: {mass}')
+    if e.get('bo:electronicConfiguration'):
+        core, *shells = e['bo:electronicConfiguration'].split(' ')
+        if core[0].isupper():
+            core = f'[{core}]'
+        lines.append('Konfiguracja elektronowa: ' + ' '.join([core] + shells))
+    if e.get('bo:electronegativityPauling'):
+        lines.append('Elektroujemność (Pauling): ' + decimal(e['bo:electronegativityPauling']))
+    melting, boiling = e.get('bo:meltingpoint'), e.get('bo:boilingpoint')
+    sublimes = melting and boiling and float(boiling) < float(melting)
+    if melting:
+        under = ' pod ciśnieniem' if symbol == 'As' else ''
+        lines.append('Temperatura topnienia: ' + celsius(melting) + under)
+    if boiling and not sublimes:
+        lines.append('Temperatura wrzenia: ' + celsius(boiling))
+    if sublimes and symbol == 'As':
+        lines.append('Sublimuje (przechodzi w gaz) w: ' + celsius(boiling))
+    if melting and (boiling or float(melting) > 293.15):
+        if float(melting) > 293.15:
+            state = 'solid'
+        elif boiling and float(boiling) > 293.15:
+            state = 'liquid'
+        else:
+            state = 'gas'
+        lines.append('Stan skupienia w 20 °C: ' + STATE[state])
+    year = e.get('bo:discoveryDate')
+    if year == '0':
+        lines.append('Odkrycie: znany od starożytności')
+    elif year:
+        who = e.get('bo:discoverers')
+        if who:
+            names = who.split(';')
+            if names[-1] == 'et al.':
+                names = names[:-2] + [names[-2] + ' i inni']
+            lines += wrapped(f'Odkrycie: {year},', names)
+        else:
+            lines.append(f'Odkrycie: {year}')
+    lines.append('*END')
+    return lines
+
+
+def main():
+    data = elements(sys.argv[1] if len(sys.argv) > 1 else '/usr/share/bodr/elements.xml')
+    table = catalogue()
+    out = []
+    for number in range(1, 111):
+        name, table_symbol = table[number]
+        out += facts(number, name, table_symbol, data[number])
+    sys.stdout.write('\n'.join(out) + '\n')
+
+
+if __name__ == '__main__':
+    main()
