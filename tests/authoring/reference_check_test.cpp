@@ -1,0 +1,116 @@
+// The reference file checker over a complete file of its own and small
+// breakages of it, each with the findings it must give.
+#include "authoring/reference_check.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/text/mazovia.h"
+#include "reference/topic_keys.h"
+
+namespace {
+
+// A clean file: every key of the program with one line of text.
+std::vector<std::string> CleanLines() {
+  std::vector<std::string> lines;
+  for (const ShortText& key : ProgramTopicKeys()) {
+    lines.push_back(key.String());
+    lines.push_back("Tekst tematu.");
+    lines.push_back("*END");
+  }
+  return lines;
+}
+
+// The 1-based line of a heading in CleanLines().
+int HeadingLine(std::string_view key) {
+  const std::vector<std::string> lines = CleanLines();
+  for (std::size_t i = 0; i < lines.size(); i += 3)
+    if (lines[i] == key) return static_cast<int>(i) + 1;
+  return -1;
+}
+
+class ReferenceCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("alembo-check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::vector<ReferenceFinding> Check(const std::vector<std::string>& lines) {
+    const std::string path = (dir_ / "KOLBEX.PTC").string();
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.close();
+    return CheckReferenceFile(path);
+  }
+
+  std::filesystem::path dir_;
+};
+
+struct Breakage {
+  const char* name;
+  void (*apply)(std::vector<std::string>& lines);
+  std::vector<int> lines;     // of the findings, in order
+  std::vector<std::string> words;  // one part of each finding's message
+};
+
+const int kLast = static_cast<int>(CleanLines().size());  // the last *END
+const int kIron = HeadingLine("Żelazo"_mz);
+const int kOxygen = HeadingLine("Tlen");
+
+const Breakage kBreakages[] = {
+    {"an empty line before the last topic",
+     [](std::vector<std::string>& l) { l.insert(l.end() - 3, ""); },
+     {kLast - 2, kLast - 1}, {"pusta linia", "za pustą linią"}},
+    {"the last topic without its *END", [](std::vector<std::string>& l) { l.pop_back(); },
+     {kLast - 2}, {"brak linii *END"}},
+    {"a body of 110 lines",
+     [](std::vector<std::string>& l) { l.insert(l.begin() + 1, 109, "Dalszy tekst."); },
+     {1}, {"110 linii treści"}},
+    {"a line of 54 characters",
+     [](std::vector<std::string>& l) { l[static_cast<std::size_t>(kIron)] = std::string(54, 'x'); },
+     {kIron + 1}, {"54 znaków"}},
+    {"a tab in a line", [](std::vector<std::string>& l) { l[1] = "Tekst\ttematu."; }, {2}, {"bajt 09"}},
+    {"a body line equal to a later key",
+     [](std::vector<std::string>& l) { l[1] = "TLEN"; },
+     {2}, {"w linii " + std::to_string(kOxygen)}},
+    {"a key without a topic",
+     [](std::vector<std::string>& l) { l.erase(l.begin() + kIron - 1, l.begin() + kIron + 2); },
+     {0}, {"\"Żelazo\": brak tematu"}},
+};
+
+TEST_F(ReferenceCheck, ACleanFileHasNoFindings) { EXPECT_TRUE(Check(CleanLines()).empty()); }
+
+TEST_F(ReferenceCheck, EachBreakageIsFoundAtItsLine) {
+  for (const Breakage& b : kBreakages) {
+    SCOPED_TRACE(b.name);
+    std::vector<std::string> lines = CleanLines();
+    b.apply(lines);
+    const std::vector<ReferenceFinding> findings = Check(lines);
+    std::vector<int> at;
+    for (const ReferenceFinding& f : findings) at.push_back(f.line);
+    const std::vector<int> expected = b.lines;
+    ASSERT_EQ(at, expected);
+    for (std::size_t i = 0; i < findings.size(); ++i)
+      EXPECT_NE(findings[i].message.find(b.words[i]), std::string::npos) << findings[i].message;
+  }
+}
+
+TEST_F(ReferenceCheck, HeadingsMatchAsTheProgramMatchesThem) {
+  std::vector<std::string> lines = CleanLines();
+  // Small letters a-z match; a capital Ó for ó does not.
+  lines[static_cast<std::size_t>(kOxygen - 1)] = "tlen";
+  EXPECT_TRUE(Check(lines).empty());
+  lines[0] = "WODÓR"_mz;
+  const std::vector<ReferenceFinding> findings = Check(lines);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_NE(findings[0].message.find("\"Wodór\": brak tematu"), std::string::npos) << findings[0].message;
+}
+
+}  // namespace
