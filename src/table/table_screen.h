@@ -28,10 +28,6 @@ struct TableScreen {
 
 inline TableScreen table_screen;
 
-// The stroked fonts of the table's texts, by their registered numbers.
-inline constexpr int kTriplexFont = 1;
-inline constexpr int kSmallFont = 2;
-
 // The whole screen with the title in its title bar, drawn with table_screen.
 void DrawTableScreen(const ShortText& title);
 void SetTableOrigin(TableScreen& table, int x, int y);

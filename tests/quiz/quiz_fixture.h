@@ -1,0 +1,88 @@
+#pragma once
+// The quiz tests' screen: a scratch folder, the headless screen with the
+// pupil at its keyboard, the fonts the quizzes draw with, and a log of the
+// texts drawn.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/script_player.h"
+#include "platform/program_exit.h"
+#include "platform/text/text_page.h"
+#include "quiz/quiz_state.h"
+#include "tests/quiz/pupil_host.h"
+#include "tests/support/font_files.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/text_calls.h"
+
+namespace quiz_test {
+
+class QuizScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("alembo-quiz-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+    Restart();
+  }
+  void TearDown() override {
+    test_support::StopRecordingTexts();
+    test_support::CloseHeadlessScreen();
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+  // A fresh pupil and screen; the clock starts at start_ms after midnight.
+  void Restart(std::uint32_t start_ms = 10u * 3600u * 1000u) {
+    host_ = std::make_unique<PupilHost>(platform::HeadlessOptions{true, start_ms});
+    ASSERT_TRUE(test_support::OpenHeadlessScreen(*host_));
+    ASSERT_TRUE(test_support::RegisterFonts(2));
+    test_support::StartMouse();
+    quiz = QuizState{};
+    text_page = TextPage{};
+    test_support::RecordTexts(texts_);
+  }
+
+ public:
+  static void WriteFile(const std::string& name, const std::vector<std::string>& lines) {
+    std::ofstream out(name, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+  }
+
+ protected:
+  // Runs a window until it returns (true) or the answers run out (false).
+  static bool Returns(const std::function<void()>& window) {
+    try {
+      window();
+      return true;
+    } catch (const platform::ScriptEnded&) {
+      return false;
+    }
+  }
+  std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
+  // The colour of the last text drawn at (x, y), -1 for none.
+  int LastColourAt(int x, int y) const {
+    int colour = -1;
+    for (const test_support::TextCall& call : texts_)
+      if (call.x == x && call.y == y) colour = call.colour;
+    return colour;
+  }
+
+  std::unique_ptr<PupilHost> host_;
+  std::vector<test_support::TextCall> texts_;
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace quiz_test
