@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
-#include "platform/dos/text_file.h"
 #include "platform/text/text_page.h"
 #include "platform/text/utf8.h"
 #include "reference/topic_keys.h"
@@ -17,25 +17,13 @@ bool IsTerminator(const ShortText& line) { return line.View().starts_with("*END"
 
 std::string Quoted(const ShortText& key) { return "\"" + mazovia::ToUtf8(key) + "\""; }
 
-struct FileLines {
-  std::vector<ShortText> lines;  // lines[i] is line i + 1
-  std::set<int> headings;        // 0-based indexes of the topics' headings
-  int first_empty = -1;          // where every scan of the program ends
+// The lines, and the 0-based indexes of the topics' headings.
+struct ReferenceLines : FileLines {
+  std::set<int> headings;
 };
 
-void ReadAll(std::string_view dos_name, FileLines& file) {
-  platform::TextFile text;
-  platform::ResetTextFile(text, dos_name);
-  while (!platform::AtEndOfFile(text)) file.lines.push_back(platform::ReadLine(text));
-  for (int i = 0; i < static_cast<int>(file.lines.size()); ++i)
-    if (file.lines[static_cast<std::size_t>(i)].Empty()) {
-      file.first_empty = i;
-      break;
-    }
-}
-
 // The topics one after another: a heading, its body, its terminator.
-void CheckTopics(FileLines& file, std::vector<ReferenceFinding>& findings) {
+void CheckTopics(ReferenceLines& file, std::vector<Finding>& findings) {
   const int count = static_cast<int>(file.lines.size());
   int i = 0;
   while (i < count) {
@@ -65,25 +53,16 @@ void CheckTopics(FileLines& file, std::vector<ReferenceFinding>& findings) {
   }
 }
 
-void CheckLines(const FileLines& file, std::vector<ReferenceFinding>& findings) {
-  for (int i = 0; i < static_cast<int>(file.lines.size()); ++i) {
-    const ShortText& line = file.lines[static_cast<std::size_t>(i)];
-    if (line.Empty())
+void FindEmptyLines(const FileLines& file, std::vector<Finding>& findings) {
+  for (int i = 0; i < static_cast<int>(file.lines.size()); ++i)
+    if (file.lines[static_cast<std::size_t>(i)].Empty())
       findings.push_back({i + 1, "pusta linia: program nie widzi żadnego tematu za nią "
                                  "(linia, która ma wyglądać na pustą, musi mieć spację)"});
-    for (std::size_t c = 0; c < line.Size(); ++c)
-      if (line[c] < 32 || line[c] == 127) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%02X", line[c]);
-        findings.push_back({i + 1, std::string("bajt ") + code + " (znak " + std::to_string(c + 1) +
-                                       ") nie jest znakiem tekstu w kodzie Mazovii"});
-      }
-  }
 }
 
 // Each key as the program's loader finds it: the first whole line equal to
 // it, letters a-z compared without case, before the first empty line.
-void CheckKeys(const FileLines& file, std::vector<ReferenceFinding>& findings) {
+void CheckKeys(const ReferenceLines& file, std::vector<Finding>& findings) {
   const int scanned = file.first_empty < 0 ? static_cast<int>(file.lines.size()) : file.first_empty;
   const auto equals = [](const ShortText& key) {
     return [&key](const ShortText& line) { return EqualIgnoringCase(line, key); };
@@ -114,14 +93,14 @@ void CheckKeys(const FileLines& file, std::vector<ReferenceFinding>& findings) {
 
 }  // namespace
 
-std::vector<ReferenceFinding> CheckReferenceFile(std::string_view dos_name) {
-  FileLines file;
-  ReadAll(dos_name, file);
-  std::vector<ReferenceFinding> findings;
-  CheckLines(file, findings);
+std::vector<Finding> CheckReferenceFile(std::string_view dos_name) {
+  ReferenceLines file;
+  static_cast<FileLines&>(file) = ReadFileLines(dos_name);
+  std::vector<Finding> findings;
+  FindEmptyLines(file, findings);
+  FindControlBytes(file, findings);
   CheckTopics(file, findings);
   CheckKeys(file, findings);
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const ReferenceFinding& a, const ReferenceFinding& b) { return a.line < b.line; });
+  SortByLine(findings);
   return findings;
 }

@@ -42,7 +42,7 @@ class ReferenceCheck : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::vector<ReferenceFinding> Check(const std::vector<std::string>& lines) {
+  std::vector<Finding> Check(const std::vector<std::string>& lines) {
     const std::string path = (dir_ / "KOLBEX.PTC").string();
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
@@ -92,9 +92,9 @@ TEST_F(ReferenceCheck, EachBreakageIsFoundAtItsLine) {
     SCOPED_TRACE(b.name);
     std::vector<std::string> lines = CleanLines();
     b.apply(lines);
-    const std::vector<ReferenceFinding> findings = Check(lines);
+    const std::vector<Finding> findings = Check(lines);
     std::vector<int> at;
-    for (const ReferenceFinding& f : findings) at.push_back(f.line);
+    for (const Finding& f : findings) at.push_back(f.line);
     const std::vector<int> expected = b.lines;
     ASSERT_EQ(at, expected);
     for (std::size_t i = 0; i < findings.size(); ++i)
@@ -108,7 +108,7 @@ TEST_F(ReferenceCheck, HeadingsMatchAsTheProgramMatchesThem) {
   lines[static_cast<std::size_t>(kOxygen - 1)] = "tlen";
   EXPECT_TRUE(Check(lines).empty());
   lines[0] = "WODÓR"_mz;
-  const std::vector<ReferenceFinding> findings = Check(lines);
+  const std::vector<Finding> findings = Check(lines);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_NE(findings[0].message.find("\"Wodór\": brak tematu"), std::string::npos) << findings[0].message;
 }

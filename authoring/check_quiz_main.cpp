@@ -1,0 +1,10 @@
+// alembo-check-quiz [FILE]
+//
+// Checks a quiz file (KX-TEST.PTC in the current directory when none is
+// named) as the compound quiz reads it, and prints each finding with its
+// line number. Exit status 0 for a clean file, 1 when something was found,
+// 2 when the file cannot be read.
+
+#include "authoring/quiz_check.h"
+
+int main(int argc, char** argv) { return RunCheckCommand(argc, argv, "KX-TEST.PTC", CheckQuizFile); }

@@ -1,0 +1,88 @@
+// The quiz file checker over a clean file of its own and small breakages of
+// it, each with the findings it must give.
+#include "authoring/quiz_check.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Pyt:5, Odp:4 and the records 0 to 4: header lines 1-2, record n's key
+// line at 3 + 4n.
+std::vector<std::string> CleanQuiz() {
+  std::vector<std::string> lines = {"Pyt:5", "Odp:4"};
+  for (int n = 0; n < 5; ++n) lines.insert(lines.end(), {std::to_string(n), "Nazwa", "NaCl", "sól"});
+  return lines;
+}
+
+constexpr int KeyLine(int record) { return 3 + 4 * record; }
+
+struct Breakage {
+  const char* name;
+  void (*apply)(std::vector<std::string>& lines);
+  std::vector<int> lines;
+  std::vector<std::string> words;
+};
+
+const Breakage kBreakages[] = {
+    {"a blank before the value", [](std::vector<std::string>& l) { l[0] = "Pyt: 25"; }, {1}, {"daje 2"}},
+    {"no number", [](std::vector<std::string>& l) { l[1] = "Odp:xx"; }, {2}, {"nie ma liczby"}},
+    {"no header", [](std::vector<std::string>& l) { l.erase(l.begin()); }, {0}, {"brak nagłówka Pyt:"}},
+    {"a missing record",
+     [](std::vector<std::string>& l) { l.erase(l.begin() + KeyLine(4) - 1, l.begin() + KeyLine(4) + 3); },
+     {0}, {"brak rekordu 4"}},
+    {"a record shadowed by an earlier line that begins with its number",
+     [](std::vector<std::string>& l) { l[KeyLine(1)] = "2 razy sól"; },
+     {KeyLine(1) + 1}, {"rekord 2"}},
+    {"a formula of 20 characters",
+     [](std::vector<std::string>& l) { l[KeyLine(2) + 1] = std::string(20, 'C'); },
+     {KeyLine(2) + 2}, {"wzór ma 20 znaków"}},
+    {"a name of 45 characters",
+     [](std::vector<std::string>& l) { l[KeyLine(3)] = std::string(45, 'n'); },
+     {KeyLine(3) + 1}, {"nazwa ma 45 znaków"}},
+    {"an empty line before the last record",
+     [](std::vector<std::string>& l) { l.insert(l.begin() + KeyLine(4) - 1, ""); },
+     {KeyLine(4), KeyLine(4) + 1}, {"pusta linia", "za pustą linią"}},
+    {"a control byte", [](std::vector<std::string>& l) { l[KeyLine(0)] = "Na\x01zwa"; }, {KeyLine(0) + 1},
+     {"bajt 01"}},
+};
+
+class QuizCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("alembo-quiz-check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::vector<Finding> Check(const std::vector<std::string>& lines) {
+    const std::string path = (dir_ / "KX-TEST.PTC").string();
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.close();
+    return CheckQuizFile(path);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(QuizCheck, ACleanFileHasNoFindings) { EXPECT_TRUE(Check(CleanQuiz()).empty()); }
+
+TEST_F(QuizCheck, EachBreakageIsFoundAtItsLine) {
+  for (const Breakage& b : kBreakages) {
+    SCOPED_TRACE(b.name);
+    std::vector<std::string> lines = CleanQuiz();
+    b.apply(lines);
+    const std::vector<Finding> findings = Check(lines);
+    std::vector<int> at;
+    for (const Finding& f : findings) at.push_back(f.line);
+    ASSERT_EQ(at, b.lines);
+    for (std::size_t i = 0; i < findings.size(); ++i)
+      EXPECT_NE(findings[i].message.find(b.words[i]), std::string::npos) << findings[i].message;
+  }
+}
+
+}  // namespace
