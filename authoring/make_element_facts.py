@@ -19,29 +19,55 @@ import xml.etree.ElementTree as ET
 CATALOGUE = 'src/table/element_catalogue_data.cpp'
 MOST_CHARACTERS = 53
 
-# Mends of the data: discoverers misspelt or wrong, a configuration cut short.
+# Mends of the data: discoverers misspelt or wrong, dates, configurations,
+# points and isotopes that are wrong or out of date.
 MENDS = {
     'H': {'bo:discoverers': 'H. Cavendish'},
+    # Janssen and Lockyer saw helium in the Sun's spectrum in 1868.
+    'He': {'bo:discoveryDate': '1868'},
+    'Li': {'bo:discoverers': 'J. A. Arfwedson'},
+    'Be': {'bo:discoveryDate': '1798', 'bo:discoverers': 'L. N. Vauquelin'},
     'Mg': {'bo:discoverers': 'H. Davy'},
     'Na': {'bo:discoverers': 'H. Davy'},
+    'P': {'bo:discoverers': 'H. Brand'},
     'K': {'bo:discoverers': 'H. Davy'},
     'Ca': {'bo:discoverers': 'H. Davy'},
-    'Sr': {'bo:discoverers': 'H. Davy'},
+    'Cr': {'bo:discoverers': 'L. N. Vauquelin'},
+    # Arsenic sublimes at 887 K (615 °C), not 876 K.
+    'As': {'bo:boilingpoint': '887'},
+    # Davy isolated the metal in 1808 (1790 is Crawford's recognition).
+    'Sr': {'bo:discoveryDate': '1808', 'bo:discoverers': 'H. Davy'},
     'Ba': {'bo:discoverers': 'H. Davy'},
     'Nb': {'bo:electronicConfiguration': 'Kr 4d4 5s1'},
+    'Tc': {'bo:electronicConfiguration': 'Kr 4d5 5s2'},
     'Pd': {'bo:discoverers': 'W. H. Wollaston'},
     'Te': {'bo:discoverers': 'F. J. Müller von Reichenstein'},
+    'Ce': {'bo:discoverers': 'Jöns Jacob Berzelius;W. Hisinger;M. H. Klaproth'},
+    'Dy': {'bo:discoverers': 'P. E. Lecoq de Boisbaudran'},
+    # Scheele found tungstic acid (1781); the Elhuyar brothers the metal (1783).
+    'W': {'bo:discoverers': 'J. J. Elhuyar;F. Elhuyar'},
     'Po': {'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
+    'Rn': {'bo:discoveryDate': '1900', 'bo:discoverers': 'F. E. Dorn'},
     'Ra': {'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
     'Pa': {'bo:discoveryDate': '1913', 'bo:discoverers': 'K. Fajans;O. H. Göhring'},
+    'U': {'bo:discoverers': 'M. H. Klaproth'},
     'Np': {'bo:discoverers': 'E. M. McMillan;P. H. Abelson'},
     'Am': {'bo:discoverers': 'G. T. Seaborg;R. A. James;L. O. Morgan;A. Ghiorso'},
     'Cm': {'bo:discoverers': 'G. T. Seaborg;R. A. James;A. Ghiorso'},
     'Bk': {'bo:discoverers': 'S. G. Thompson;A. Ghiorso;G. T. Seaborg'},
-    'Cf': {'bo:discoverers': 'S. G. Thompson;K. Street;A. Ghiorso;G. T. Seaborg'},
+    # The data's boiling point, 1 K above the melting point, is no measurement.
+    'Cf': {'bo:boilingpoint': '', 'bo:discoverers': 'S. G. Thompson;K. Street;A. Ghiorso;G. T. Seaborg'},
+    # Found in the debris of the 1952 "Ivy Mike" test, as einsteinium was.
+    'Fm': {'bo:discoveryDate': '1952'},
+    # The 1958 claim was not upheld; Dubna's work of 1966 was credited.
+    'No': {'bo:discoveryDate': '1966'},
+    # The most stable isotopes known now: 266Lr (11 h), 268Db, 269Sg, 278Mt.
+    'Lr': {'bo:mass': '266'},
+    'Db': {'bo:mass': '268', 'bo:discoveryDate': '1968'},
+    'Sg': {'bo:mass': '269'},
     'Bh': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
     'Hs': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
-    'Mt': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Mt': {'bo:mass': '278', 'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
 }
 
 STATE = {'solid': 'ciało stałe', 'liquid': 'ciecz', 'gas': 'gaz'}
