@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+
+#include "platform/palette.h"
 
 #include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
@@ -93,6 +96,86 @@ class OffscreenPointer : public OffscreenWindow {
 
   std::unique_ptr<platform::WindowState> state_ = std::make_unique<platform::WindowState>();
 };
+
+// The window's pixels as presented, compared with the page they show: the
+// screen scaled into its place, black around it. Returns the first pixel
+// that differs, if any.
+std::optional<ScreenPoint> FirstWrongPixel(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return ScreenPoint{-1, -1};
+  const platform::PixelRect fit = platform::FitScreen(surface->w, surface->h);
+  const auto palette = platform::ShownPalette(bgi::graphics.background);
+  const bgi::Page& page = bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.visual_page)];
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                             y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      std::uint32_t expected = SDL_MapRGB(surface->format, 0, 0, 0);
+      if (x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height) {
+        const ScreenPoint at = platform::AreaToScreen(x, y, fit);
+        const platform::Rgb rgb = palette[page.pixels[static_cast<std::size_t>(at.y * bgi::kScreenWidth + at.x)]];
+        expected = SDL_MapRGB(surface->format, rgb.red, rgb.green, rgb.blue);
+      }
+      if (row[x] != expected) return ScreenPoint{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+class OffscreenPresents : public OffscreenWindow {
+ protected:
+  void SetUp() override {
+    OffscreenWindow::SetUp();
+    ASSERT_TRUE(platform::OpenWindow(*state_));
+  }
+  void TearDown() override { platform::CloseWindow(*state_); }
+  void PresentAndCompare(const char* after) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) platform::TakeEvent(*state_, event);
+    platform::Present(*state_, 0);
+    const auto wrong = FirstWrongPixel(state_->window);
+    EXPECT_FALSE(wrong.has_value()) << after << ": window pixel " << wrong->x << "," << wrong->y;
+  }
+  std::unique_ptr<platform::WindowState> state_ = std::make_unique<platform::WindowState>();
+};
+
+TEST_F(OffscreenPresents, TheWindowShowsThePageAfterEveryKindOfChange) {
+  bgi::setfillstyle(bgi::kSolidFill, 1);
+  bgi::bar(0, 0, 639, 479);
+  PresentAndCompare("the first frame");
+  bgi::putpixel(319, 239, 14);
+  PresentAndCompare("one pixel");
+  bgi::setfillstyle(bgi::kInterleaveFill, 12);
+  bgi::bar(100, 50, 540, 400);
+  PresentAndCompare("a large bar");
+  bgi::putpixel(0, 0, 15);
+  bgi::putpixel(639, 479, 15);
+  PresentAndCompare("two far corners");
+  SDL_SetWindowSize(state_->window, 1000, 700);
+  bgi::putpixel(5, 5, 10);
+  PresentAndCompare("a resize");
+  platform::ToggleFullScreen(*state_);
+  PresentAndCompare("full screen");
+  bgi::setbkcolor(3);
+  PresentAndCompare("a new background colour");
+  bgi::setvisualpage(1);
+  PresentAndCompare("a page flip");
+}
+
+TEST(ChangedRect, BoundsEveryChangedPixel) {
+  bgi::Page before;
+  bgi::Page after;
+  EXPECT_FALSE(platform::ChangedRect(before, after).has_value());
+  after.pixels[5 * 640 + 7] = 1;
+  after.pixels[9 * 640 + 3] = 2;
+  after.pixels[9 * 640 + 600] = 3;
+  const auto r = platform::ChangedRect(before, after);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->x1, 3);
+  EXPECT_EQ(r->y1, 5);
+  EXPECT_EQ(r->x2, 600);
+  EXPECT_EQ(r->y2, 9);
+}
 
 struct PastTheRangeCase {
   const char* name;

@@ -1,7 +1,10 @@
 #include "platform/window_host/screen.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/graphics.h"
 #include "platform/palette.h"
@@ -10,42 +13,48 @@ namespace platform {
 namespace {
 
 constexpr int kDefaultRefreshHz = 60;
+constexpr int kWidth = bgi::kScreenWidth;
+constexpr int kHeight = bgi::kScreenHeight;
 
-// A texture in the renderer's own 32-bit format spares the software
-// renderer a conversion on every present.
-Uint32 TextureFormat(SDL_Window* window) {
-  const Uint32 format = SDL_GetWindowPixelFormat(window);
-  if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format) &&
-      !SDL_ISPIXELFORMAT_FOURCC(format))
-    return format;
-  return SDL_PIXELFORMAT_ARGB8888;
-}
-
-void MapPalette(WindowState& state, Uint32 format) {
-  SDL_PixelFormat* pixel_format = SDL_AllocFormat(format);
-  for (std::size_t i = 0; i < kPalette.size(); ++i)
-    state.texture_colours[i] = SDL_MapRGB(pixel_format, kPalette[i].red, kPalette[i].green, kPalette[i].blue);
-  SDL_FreeFormat(pixel_format);
+void MapPalette(WindowState& state) {
+  const std::array<Rgb, 16> palette = ShownPalette(bgi::graphics.background);
+  for (std::size_t i = 0; i < palette.size(); ++i)
+    state.surface_colours[i] = SDL_MapRGB(state.surface->format, palette[i].red, palette[i].green, palette[i].blue);
 }
 
 const bgi::Page& VisualPage() {
   return bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.visual_page)];
 }
 
-void CopyScreenToTexture(const WindowState& state) {
+// Writes the screen rectangle into the surface, scaled into the screen's
+// place there; each surface pixel takes the screen pixel under it, as the
+// pointer's mapping does. Returns the surface rectangle written.
+SDL_Rect DrawRect(WindowState& state, const PixelRect& fit, const ScreenRect& r) {
+  SDL_Surface* surface = state.surface;
+  const SDL_Rect out{fit.x + r.x1 * fit.width / kWidth, fit.y + r.y1 * fit.height / kHeight,
+                     (r.x2 + 1) * fit.width / kWidth - r.x1 * fit.width / kWidth,
+                     (r.y2 + 1) * fit.height / kHeight - r.y1 * fit.height / kHeight};
+  if (out.w <= 0 || out.h <= 0) return out;
+  const int bytes = surface->format->BytesPerPixel;
+  std::vector<int> source_x(static_cast<std::size_t>(out.w));
+  for (int i = 0; i < out.w; ++i) source_x[static_cast<std::size_t>(i)] = (out.x + i - fit.x) * kWidth / fit.width;
   const auto& pixels = state.shown.pixels;
-  // Colour 0 shows as the background colour.
-  std::array<std::uint32_t, 16> colours = state.texture_colours;
-  colours[0] = state.texture_colours[static_cast<std::size_t>(state.shown_background)];
-  void* texels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(state.texture, nullptr, &texels, &pitch) != 0) return;
-  for (int y = 0; y < bgi::kScreenHeight; ++y) {
-    const std::uint8_t* from = pixels.data() + y * bgi::kScreenWidth;
-    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) + y * pitch);
-    for (int x = 0; x < bgi::kScreenWidth; ++x) to[x] = colours[from[x] & 15];
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (int row = 0; row < out.h; ++row) {
+    const int source_y = (out.y + row - fit.y) * kHeight / fit.height;
+    const std::uint8_t* from = pixels.data() + source_y * kWidth;
+    auto* to = static_cast<std::uint8_t*>(surface->pixels) + (out.y + row) * surface->pitch + out.x * bytes;
+    if (bytes == 4) {
+      auto* to32 = reinterpret_cast<std::uint32_t*>(to);
+      for (int i = 0; i < out.w; ++i) to32[i] = state.surface_colours[from[source_x[static_cast<std::size_t>(i)]] & 15];
+    } else {
+      for (int i = 0; i < out.w; ++i)
+        std::memcpy(to + i * bytes, &state.surface_colours[from[source_x[static_cast<std::size_t>(i)]] & 15],
+                    static_cast<std::size_t>(bytes));
+    }
   }
-  SDL_UnlockTexture(state.texture);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return out;
 }
 
 // Without a display SDL falls back to drivers that draw into memory; unless
@@ -60,11 +69,10 @@ bool ShowsWindows() {
 }  // namespace
 
 bool OpenWindow(WindowState& state) {
-  // The software renderer starts faster and idles in one thread and a tenth
-  // of the memory of OpenGL (under Xvfb, llvmpipe starts 32 threads), and
-  // the screen is small. Default priority: SDL_RENDER_DRIVER still wins.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-  // Otherwise SDL backs the software renderer's window surface with OpenGL.
+  // The window surface in memory, shown by the system without OpenGL: it
+  // starts faster, idles in one thread and a tenth of the memory (under
+  // Xvfb, llvmpipe starts 32 threads), and a present hands the display only
+  // the rectangles that changed.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (!ShowsWindows()) {
@@ -72,24 +80,16 @@ bool OpenWindow(WindowState& state) {
     return false;
   }
 
-  SDL_Rect desktop{0, 0, 2 * bgi::kScreenWidth, 2 * bgi::kScreenHeight};
+  SDL_Rect desktop{0, 0, 2 * kWidth, 2 * kHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int scale = InitialScale(desktop.w, desktop.h);
-  state.window = SDL_CreateWindow("Alembo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  bgi::kScreenWidth * scale, bgi::kScreenHeight * scale,
-                                  SDL_WINDOW_RESIZABLE);
-  if (state.window != nullptr) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
-  if (state.renderer != nullptr) {
-    const Uint32 format = TextureFormat(state.window);
-    state.texture = SDL_CreateTexture(state.renderer, format, SDL_TEXTUREACCESS_STREAMING,
-                                      bgi::kScreenWidth, bgi::kScreenHeight);
-    MapPalette(state, format);
-  }
-  if (state.texture == nullptr) {
+  state.window = SDL_CreateWindow("Alembo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                                  kHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (state.window == nullptr || SDL_GetWindowSurface(state.window) == nullptr) {
     CloseWindow(state);
     return false;
   }
-  SDL_SetTextureBlendMode(state.texture, SDL_BLENDMODE_NONE);
+  state.surface = nullptr;
   // The program draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -98,18 +98,17 @@ bool OpenWindow(WindowState& state) {
 }
 
 void CloseWindow(WindowState& state) {
-  if (state.texture != nullptr) SDL_DestroyTexture(state.texture);
-  if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
   if (state.window != nullptr) SDL_DestroyWindow(state.window);
-  state.texture = nullptr;
-  state.renderer = nullptr;
   state.window = nullptr;
+  state.surface = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool ScreenChanged(WindowState& state) {
   const std::uint64_t changes = bgi::graphics.visual_changes;
-  if (state.window_needs_screen || bgi::graphics.background != state.shown_background) return true;
+  if (state.window_needs_screen || bgi::graphics.background != state.shown_background ||
+      bgi::graphics.visual_page != state.shown_visual_page)
+    return true;
   if (changes == state.shown_changes) return false;
   if (changes == state.differs_at_changes) return true;
   if (VisualPage().pixels != state.shown.pixels) {
@@ -120,22 +119,47 @@ bool ScreenChanged(WindowState& state) {
   return false;
 }
 
+std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after) {
+  std::optional<ScreenRect> changed;
+  for (int y = 0; y < kHeight; ++y) {
+    const std::uint8_t* a = before.pixels.data() + y * kWidth;
+    const std::uint8_t* b = after.pixels.data() + y * kWidth;
+    if (std::memcmp(a, b, kWidth) == 0) continue;
+    int x1 = 0;
+    while (a[x1] == b[x1]) ++x1;
+    int x2 = kWidth - 1;
+    while (a[x2] == b[x2]) --x2;
+    if (!changed) changed = ScreenRect{x1, y, x2, y};
+    changed->x1 = std::min(changed->x1, x1);
+    changed->x2 = std::max(changed->x2, x2);
+    changed->y2 = y;
+  }
+  return changed;
+}
+
 void Present(WindowState& state, std::uint64_t now_us) {
+  SDL_Surface* surface = SDL_GetWindowSurface(state.window);
+  if (surface == nullptr) return;
+  const bool whole = state.window_needs_screen || surface != state.surface ||
+                     state.shown_background != bgi::graphics.background ||
+                     state.shown_visual_page != bgi::graphics.visual_page;
+  const std::optional<ScreenRect> changed =
+      whole ? ScreenRect{0, 0, kWidth - 1, kHeight - 1} : ChangedRect(state.shown, VisualPage());
   state.shown = VisualPage();
   state.shown_background = bgi::graphics.background;
-  CopyScreenToTexture(state);
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(state.renderer, &width, &height);
-  const PixelRect screen = FitScreen(width, height);
-  const SDL_Rect target{screen.x, screen.y, screen.width, screen.height};
-  // Only a letterboxed screen leaves borders to clear.
-  if (screen.width != width || screen.height != height) {
-    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state.renderer);
+  state.shown_visual_page = bgi::graphics.visual_page;
+  state.surface = surface;
+  const PixelRect fit = FitScreen(surface->w, surface->h);
+  if (whole) {
+    MapPalette(state);
+    // The letterbox's borders, if any, are black.
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    DrawRect(state, fit, *changed);
+    SDL_UpdateWindowSurface(state.window);
+  } else if (changed) {
+    const SDL_Rect out = DrawRect(state, fit, *changed);
+    SDL_UpdateWindowSurfaceRects(state.window, &out, 1);
   }
-  SDL_RenderCopy(state.renderer, state.texture, nullptr, &target);
-  SDL_RenderPresent(state.renderer);
   state.shown_changes = bgi::graphics.visual_changes;
   state.window_needs_screen = false;
   state.last_present_us = now_us;

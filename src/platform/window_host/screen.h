@@ -1,7 +1,12 @@
 #pragma once
-// The window, its renderer and the texture the screen is shown through.
+// The window and the surface the screen is shown on. A present converts
+// and scales only the rectangle that changed since the last one and hands
+// only that part of the window to the display; the whole screen goes after
+// a resize, an exposure, full screen, a new background colour or a page
+// flip.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/window_host/layout.h"
 #include "platform/window_host/window_state.h"
@@ -19,6 +24,13 @@ void CloseWindow(WindowState& state);
 bool ScreenChanged(WindowState& state);
 // Shows the visual page, letterboxed at the largest whole scale.
 void Present(WindowState& state, std::uint64_t now_us);
+
+// The screen rectangle (inclusive) in which two pages differ; none when
+// they are the same.
+struct ScreenRect {
+  int x1, y1, x2, y2;
+};
+std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after);
 
 // Where the screen lies in the window, in window coordinates.
 PixelRect ScreenInWindow(const WindowState& state);

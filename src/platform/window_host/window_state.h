@@ -23,16 +23,18 @@ struct UnseenChange {
 
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  // The 16 colours in the texture's pixel format.
-  std::array<std::uint32_t, 16> texture_colours{};
+  // The window's surface as last presented to; SDL makes a new one after a
+  // resize. Owned by the window.
+  SDL_Surface* surface = nullptr;
+  // The 16 colours in the surface's pixel format.
+  std::array<std::uint32_t, 16> surface_colours{};
 
   // Presenting: at most once a display frame, only when something changed.
   std::uint64_t frame_us = 16'667;
   std::uint64_t last_present_us = 0;
   bgi::Page shown{};  // the screen as last shown
   int shown_background = 0;  // the colour that colour 0 showed as
+  int shown_visual_page = 0;
   std::uint64_t shown_changes = 0;  // bgi::graphics.visual_changes when last shown
   std::uint64_t differs_at_changes = 0;  // visual_changes when found to differ from shown
   bool window_needs_screen = false;  // exposed or resized since last shown
