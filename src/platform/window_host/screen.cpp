@@ -111,7 +111,9 @@ bool ScreenChanged(WindowState& state) {
     return true;
   if (changes == state.shown_changes) return false;
   if (changes == state.differs_at_changes) return true;
-  if (VisualPage().pixels != state.shown.pixels) {
+  // The rectangle found here serves the present, while nothing is drawn.
+  state.differing = ChangedRect(state.shown, VisualPage());
+  if (state.differing) {
     state.differs_at_changes = changes;
     return true;
   }
@@ -143,8 +145,10 @@ void Present(WindowState& state, std::uint64_t now_us) {
   const bool whole = state.window_needs_screen || surface != state.surface ||
                      state.shown_background != bgi::graphics.background ||
                      state.shown_visual_page != bgi::graphics.visual_page;
-  const std::optional<ScreenRect> changed =
-      whole ? ScreenRect{0, 0, kWidth - 1, kHeight - 1} : ChangedRect(state.shown, VisualPage());
+  const bool found = state.differs_at_changes == bgi::graphics.visual_changes;
+  const std::optional<ScreenRect> changed = whole   ? ScreenRect{0, 0, kWidth - 1, kHeight - 1}
+                                            : found ? state.differing
+                                                    : ChangedRect(state.shown, VisualPage());
   state.shown = VisualPage();
   state.shown_background = bgi::graphics.background;
   state.shown_visual_page = bgi::graphics.visual_page;

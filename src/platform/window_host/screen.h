@@ -25,11 +25,8 @@ bool ScreenChanged(WindowState& state);
 // Shows the visual page, letterboxed at the largest whole scale.
 void Present(WindowState& state, std::uint64_t now_us);
 
-// The screen rectangle (inclusive) in which two pages differ; none when
-// they are the same.
-struct ScreenRect {
-  int x1, y1, x2, y2;
-};
+// The screen rectangle in which two pages differ; none when they are the
+// same.
 std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after);
 
 // Where the screen lies in the window, in window coordinates.

@@ -40,9 +40,10 @@ void TakePendingEvents(WindowState& state) {
 // The one-frame limit: a changed screen is shown when a frame has passed
 // since the last present, so input after an idle spell shows at once.
 void PresentIfDue(WindowState& state) {
-  if (state.window == nullptr || !ScreenChanged(state)) return;
+  if (state.window == nullptr) return;
   const std::uint64_t now_us = NowUs();
-  if (now_us - state.last_present_us >= state.frame_us) Present(state, now_us);
+  // The clock first: comparing the screen costs more.
+  if (now_us - state.last_present_us >= state.frame_us && ScreenChanged(state)) Present(state, now_us);
 }
 
 }  // namespace

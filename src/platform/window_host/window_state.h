@@ -13,6 +13,15 @@
 
 namespace platform {
 
+// A rectangle of the screen, its corners included.
+struct ScreenRect {
+  int x1, y1, x2, y2;
+};
+
+}  // namespace platform
+
+namespace platform {
+
 // A change to one device's state (keys queued, pointer moved, buttons
 // changed) that the program has not yet polled that device for.
 struct UnseenChange {
@@ -37,6 +46,7 @@ struct WindowState {
   int shown_visual_page = 0;
   std::uint64_t shown_changes = 0;  // bgi::graphics.visual_changes when last shown
   std::uint64_t differs_at_changes = 0;  // visual_changes when found to differ from shown
+  std::optional<ScreenRect> differing;    // where it differed then
   bool window_needs_screen = false;  // exposed or resized since last shown
   std::uint64_t frames_presented = 0;
 
