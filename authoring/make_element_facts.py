@@ -158,7 +158,7 @@ def facts(number, name, table_symbol, e):
         lines.append('Stan skupienia w 20 °C: ' + STATE[state])
     year = e.get('bo:discoveryDate')
     if year == '0':
-        lines.append('Odkrycie: znany od starożytności')
+        lines.append('Odkrycie: w starożytności')
     elif year:
         who = e.get('bo:discoverers')
         if who:
