@@ -61,16 +61,12 @@ TEST_F(WaitPolicy, PollWaitsUntilTheNextThingDue) {
     SCOPED_TRACE(c.name);
     WindowState& state = *state_;
     state = WindowState{};
-    bgi::graphics.visual_changes = 0;
-    bgi::graphics.pages[0].pixels[0] = 0;
+    bgi::graphics = bgi::GraphicsState{};
     state.frame_us = kFrameUs;
     state.last_present_us = NowPlus(-5'000);
     state.unseen[0] = {c.keyboard_unseen, 0};
     if (c.mouse_unseen_polls >= 0) state.unseen[1] = {true, c.mouse_unseen_polls};
-    if (c.screen_drawn) {
-      bgi::graphics.pages[0].pixels[0] = 4;
-      ++bgi::graphics.visual_changes;
-    }
+    if (c.screen_drawn) bgi::putpixel(0, 0, 4);
     if (c.delay_ended_us_ago) state.last_delay_end_us = NowPlus(-*c.delay_ended_us_ago);
     if (c.clock_change_in_us) state.clock_change_us = NowPlus(*c.clock_change_in_us);
     state.quiet_polls = c.quiet_polls;
@@ -91,8 +87,7 @@ TEST_F(WaitPolicy, AFrameDrawnAfterADelayIsShownWhenTheProgramGoesIdle) {
   state.frame_us = kFrameUs;
   state.last_present_us = NowPlus(-1'000);
   state.last_delay_end_us = kNowUs;
-  bgi::graphics.pages[0].pixels[0] = 9;
-  ++bgi::graphics.visual_changes;
+  bgi::putpixel(0, 0, 9);
   std::uint64_t now_us = kNowUs;
   for (int poll = 0; poll < 4 * platform::kPollsPerPass; ++poll, now_us += 3) {
     const platform::PollWait wait = platform::DecidePollWait(state, InputDevice::kMouse, now_us);
@@ -128,10 +123,10 @@ TEST_F(WaitPolicy, ScreenChangesOnlyWhenAPixelDoes) {
     SCOPED_TRACE(c.name);
     WindowState& state = *state_;
     state = WindowState{};
-    bgi::graphics.pages[0].pixels[1234] = 0;
+    bgi::graphics = bgi::GraphicsState{};
     state.window_needs_screen = c.window_needs_screen;
-    if (c.drawn) ++bgi::graphics.visual_changes;
-    if (c.pixels_changed) bgi::graphics.pages[0].pixels[1234] = 15;
+    // Drawing that changes a pixel, or draws it again as it was.
+    if (c.drawn) bgi::putpixel(34, 1, c.pixels_changed ? 15 : 0);
     bgi::graphics.background = c.background;
     EXPECT_EQ(platform::ScreenChanged(state), c.changed);
     EXPECT_EQ(platform::ScreenChanged(state), c.changed) << "asked again";

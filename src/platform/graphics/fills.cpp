@@ -54,7 +54,7 @@ void PatternSpan(int y, int x1, int x2) {
   const auto fill = static_cast<std::uint8_t>(graphics.fill_colour);
   // Clear bits take colour 0, which shows as the background colour.
   constexpr std::uint8_t background = 0;
-  std::uint8_t* row = ScreenRow(span.y);
+  std::uint8_t* row = DrawnRow(span.y, span.first, span.last);
   if (bits == 0x00 || bits == 0xFF) {
     std::fill_n(row + span.first, span.last - span.first + 1, bits ? fill : background);
     return;

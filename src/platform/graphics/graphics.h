@@ -69,6 +69,19 @@ struct TextDrawn {
 // A registered stroked font, parsed from its file's bytes.
 struct StrokedFont;
 
+// The part of a page that drawing wrote to, corners included; empty when
+// x1 > x2.
+struct DrawnRect {
+  int x1 = kScreenWidth, y1 = kScreenHeight, x2 = -1, y2 = -1;
+  bool Empty() const { return x1 > x2; }
+  void Add(int left, int top, int right, int bottom) {
+    x1 = left < x1 ? left : x1;
+    y1 = top < y1 ? top : y1;
+    x2 = right > x2 ? right : x2;
+    y2 = bottom > y2 ? bottom : y2;
+  }
+};
+
 struct GraphicsState {
   bool open = false;
   int result = kGrOk;
@@ -78,6 +91,8 @@ struct GraphicsState {
   // Counts the drawing operations that touched the visual page, so that a
   // host shows the screen only when it changed.
   std::uint64_t visual_changes = 0;
+  // Where each page was written since its host last took the rectangle.
+  std::array<DrawnRect, kPageCount> drawn{};
   int colour = 15;
   // The colour that colour 0 shows as (setbkcolor); pixels keep 0.
   int background = 0;
@@ -111,6 +126,9 @@ int getgraphmode();
 std::string_view getmodename(int mode);
 void setactivepage(int page);
 void setvisualpage(int page);
+// The host's side: where the page was written since the last call, which
+// starts a new rectangle.
+DrawnRect TakeDrawnRect(int page);
 
 // Viewport.
 void setviewport(int left, int top, int right, int bottom, int clip);

@@ -39,6 +39,7 @@ void closegraph() {
 void cleardevice() {
   Page& page = ActivePage();
   std::fill(page.pixels.begin(), page.pixels.end(), std::uint8_t{0});
+  graphics.drawn[static_cast<std::size_t>(graphics.active_page)].Add(0, 0, kScreenWidth - 1, kScreenHeight - 1);
   graphics.current_x = graphics.current_y = 0;
   MarkDrawn();
 }
@@ -64,6 +65,13 @@ void setvisualpage(int page) {
     graphics.visual_page = page;
     ++graphics.visual_changes;
   }
+}
+
+DrawnRect TakeDrawnRect(int page) {
+  DrawnRect& drawn = graphics.drawn[static_cast<std::size_t>(page)];
+  const DrawnRect taken = drawn;
+  drawn = DrawnRect{};
+  return taken;
 }
 
 void setviewport(int left, int top, int right, int bottom, int clip) {

@@ -35,7 +35,7 @@ void PutPixels(int left, int top, const std::uint8_t* image, Combine combine) {
   for (int row = 0; row < height; ++row, packed += RowBytes(width)) {
     const ScreenSpan span = ClipSpan(top + row, left, left + width - 1);
     if (span.first > span.last) continue;
-    std::uint8_t* screen = ScreenRow(span.y);
+    std::uint8_t* screen = DrawnRow(span.y, span.first, span.last);
     const auto put = [&](int sx, int colour) { screen[sx] = static_cast<std::uint8_t>(combine(screen[sx], colour)); };
     int sx = span.first;
     if ((sx - origin) % 2) {

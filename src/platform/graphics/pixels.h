@@ -16,6 +16,13 @@ inline std::uint8_t* ScreenRow(int sy) {
   return ActivePage().pixels.data() + static_cast<std::ptrdiff_t>(sy) * kScreenWidth;
 }
 
+// Screen row sy of the active page, for writing its columns first to last,
+// which are recorded as drawn.
+inline std::uint8_t* DrawnRow(int sy, int first, int last) {
+  graphics.drawn[static_cast<std::size_t>(graphics.active_page)].Add(first, sy, last, sy);
+  return ScreenRow(sy);
+}
+
 // Records that the visual page may have changed.
 inline void MarkDrawn() {
   if (graphics.active_page == graphics.visual_page) ++graphics.visual_changes;
@@ -42,13 +49,14 @@ inline ScreenSpan ClipSpan(int y, int x1, int x2) {
 // Plots at viewport coordinates, clipped like a span.
 inline void Plot(int x, int y, std::uint8_t colour) {
   const ScreenSpan span = ClipSpan(y, x, x);
-  if (span.first <= span.last) ScreenRow(span.y)[span.first] = colour;
+  if (span.first <= span.last) DrawnRow(span.y, span.first, span.first)[span.first] = colour;
 }
 
 // Fills row y from x1 to x2 (viewport coordinates, inclusive) in one colour.
 inline void FillSpan(int y, int x1, int x2, std::uint8_t colour) {
   const ScreenSpan span = ClipSpan(y, x1, x2);
-  if (span.first <= span.last) std::fill_n(ScreenRow(span.y) + span.first, span.last - span.first + 1, colour);
+  if (span.first <= span.last)
+    std::fill_n(DrawnRow(span.y, span.first, span.last) + span.first, span.last - span.first + 1, colour);
 }
 
 // Fills row y from x1 to x2 (viewport coordinates, inclusive) in the fill

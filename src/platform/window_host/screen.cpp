@@ -111,25 +111,33 @@ bool ScreenChanged(WindowState& state) {
     return true;
   if (changes == state.shown_changes) return false;
   if (changes == state.differs_at_changes) return true;
-  // The rectangle found here serves the present, while nothing is drawn.
-  state.differing = ChangedRect(state.shown, VisualPage());
+  // Only where drawing wrote since the last present can the screen differ;
+  // the rectangle found there serves the present, while nothing is drawn.
+  const bgi::DrawnRect drawn = bgi::TakeDrawnRect(bgi::graphics.visual_page);
+  if (!drawn.Empty()) state.unshown.Add(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
+  state.differing.reset();
+  if (!state.unshown.Empty())
+    state.differing = ChangedRect(state.shown, VisualPage(),
+                                  {state.unshown.x1, state.unshown.y1, state.unshown.x2, state.unshown.y2});
   if (state.differing) {
     state.differs_at_changes = changes;
     return true;
   }
+  state.unshown = bgi::DrawnRect{};
   state.shown_changes = changes;
   return false;
 }
 
-std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after) {
+std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after, const ScreenRect& within) {
   std::optional<ScreenRect> changed;
-  for (int y = 0; y < kHeight; ++y) {
+  const std::size_t width = static_cast<std::size_t>(within.x2 - within.x1 + 1);
+  for (int y = within.y1; y <= within.y2; ++y) {
     const std::uint8_t* a = before.pixels.data() + y * kWidth;
     const std::uint8_t* b = after.pixels.data() + y * kWidth;
-    if (std::memcmp(a, b, kWidth) == 0) continue;
-    int x1 = 0;
+    if (std::memcmp(a + within.x1, b + within.x1, width) == 0) continue;
+    int x1 = within.x1;
     while (a[x1] == b[x1]) ++x1;
-    int x2 = kWidth - 1;
+    int x2 = within.x2;
     while (a[x2] == b[x2]) --x2;
     if (!changed) changed = ScreenRect{x1, y, x2, y};
     changed->x1 = std::min(changed->x1, x1);
@@ -145,10 +153,8 @@ void Present(WindowState& state, std::uint64_t now_us) {
   const bool whole = state.window_needs_screen || surface != state.surface ||
                      state.shown_background != bgi::graphics.background ||
                      state.shown_visual_page != bgi::graphics.visual_page;
-  const bool found = state.differs_at_changes == bgi::graphics.visual_changes;
-  const std::optional<ScreenRect> changed = whole   ? ScreenRect{0, 0, kWidth - 1, kHeight - 1}
-                                            : found ? state.differing
-                                                    : ChangedRect(state.shown, VisualPage());
+  if (!whole) ScreenChanged(state);
+  const std::optional<ScreenRect> changed = whole ? ScreenRect{0, 0, kWidth - 1, kHeight - 1} : state.differing;
   state.shown = VisualPage();
   state.shown_background = bgi::graphics.background;
   state.shown_visual_page = bgi::graphics.visual_page;
@@ -165,6 +171,8 @@ void Present(WindowState& state, std::uint64_t now_us) {
     SDL_UpdateWindowSurfaceRects(state.window, &out, 1);
   }
   state.shown_changes = bgi::graphics.visual_changes;
+  state.unshown = bgi::DrawnRect{};
+  bgi::TakeDrawnRect(bgi::graphics.visual_page);
   state.window_needs_screen = false;
   state.last_present_us = now_us;
   ++state.frames_presented;

@@ -47,6 +47,7 @@ struct WindowState {
   std::uint64_t shown_changes = 0;  // bgi::graphics.visual_changes when last shown
   std::uint64_t differs_at_changes = 0;  // visual_changes when found to differ from shown
   std::optional<ScreenRect> differing;    // where it differed then
+  bgi::DrawnRect unshown;                  // where drawing wrote since the last present
   bool window_needs_screen = false;  // exposed or resized since last shown
   std::uint64_t frames_presented = 0;
 
