@@ -31,10 +31,21 @@ void Take(WindowState& state, const SDL_Event& event) {
   if (const auto device = TakeEvent(state, event)) NoteChanged(state, *device);
 }
 
+// Asking the display for its events costs more than the program's polls
+// between two waits can use: the display is asked at most once a
+// millisecond, and a wait, which asks it itself, counts as asking.
+constexpr std::uint64_t kPumpUs = 1000;
+
 void TakePendingEvents(WindowState& state) {
   FollowDriverPointer(state);
+  if (state.window == nullptr) return;
+  const std::uint64_t now_us = NowUs();
+  if (now_us - state.last_pump_us >= kPumpUs) {
+    SDL_PumpEvents();
+    state.last_pump_us = now_us;
+  }
   SDL_Event event;
-  while (state.window != nullptr && SDL_PollEvent(&event) != 0) Take(state, event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Take(state, event);
 }
 
 // The one-frame limit: a changed screen is shown when a frame has passed
@@ -79,6 +90,7 @@ void WindowHost::PollInput(InputDevice device) {
     SDL_Event event;
     const int got = wait.until_us ? SDL_WaitEventTimeout(&event, TimeoutMs(NowUs(), *wait.until_us))
                                   : SDL_WaitEvent(&event);
+    state.last_pump_us = NowUs();
     if (got != 0) Take(state, event);
     TakePendingEvents(state);
     PresentIfDue(state);
@@ -101,6 +113,7 @@ void WindowHost::Delay(std::uint32_t delay_ms) {
     const std::uint64_t wake_us = std::min(end_us, HeldBackFrameUs(state).value_or(end_us));
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, TimeoutMs(now_us, wake_us)) != 0) Take(state, event);
+    state.last_pump_us = NowUs();
   }
   state.last_delay_end_us = NowUs();
 }

@@ -59,6 +59,8 @@ struct WindowState {
   // time, nor drew on the screen; and what it had drawn at the last poll.
   int quiet_polls = 0;
   std::uint64_t changes_at_last_poll = 0;
+  // When the display was last asked for its events.
+  std::uint64_t last_pump_us = 0;
   // When the last Delay ended; a recent one means delays pace the program.
   std::uint64_t last_delay_end_us = 0;
 
