@@ -155,7 +155,15 @@ void Present(WindowState& state, std::uint64_t now_us) {
                      state.shown_visual_page != bgi::graphics.visual_page;
   if (!whole) ScreenChanged(state);
   const std::optional<ScreenRect> changed = whole ? ScreenRect{0, 0, kWidth - 1, kHeight - 1} : state.differing;
-  state.shown = VisualPage();
+  if (whole) {
+    state.shown = VisualPage();
+  } else if (!state.unshown.Empty()) {
+    // Drawing wrote only there since the last present: the rest is shown.
+    const bgi::DrawnRect& r = state.unshown;
+    for (int y = r.y1; y <= r.y2; ++y)
+      std::memcpy(state.shown.pixels.data() + y * kWidth + r.x1, VisualPage().pixels.data() + y * kWidth + r.x1,
+                  static_cast<std::size_t>(r.x2 - r.x1 + 1));
+  }
   state.shown_background = bgi::graphics.background;
   state.shown_visual_page = bgi::graphics.visual_page;
   state.surface = surface;
