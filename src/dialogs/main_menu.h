@@ -1,4 +1,12 @@
 #pragma once
-// The main menu, which leads to every function.
+// The main menu: a red-framed panel with "KOLBEX" down its dark strip and
+// nine items, each leading to one function of the program.
 
+#include "dialogs/choice_list.h"
+
+// The one list the menu is drawn and chosen with.
+inline ChoiceList main_menu;
+
+// Shows the menu at (x, y), lets the user choose and opens the chosen
+// function; the caller restores the screen afterwards.
 void RunMainMenu(int x, int y);
