@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/text/mazovia.h"
 #include "platform/text/text_page.h"
+#include "platform/words.h"
 #include "reference/reference_file.h"
 #include "table/element_catalogue.h"
 #include "ui/boxes.h"
@@ -60,7 +61,7 @@ void PageFor(TopicLoad load) {
 
 void StepUp() {
   TopicViewer& v = topic_viewer;
-  v.ThumbOffset = static_cast<std::int16_t>(v.ThumbOffset - v.ThumbStep);
+  v.ThumbOffset = Int16(v.ThumbOffset - v.ThumbStep);
   if (v.ThumbOffset <= 0) v.ThumbOffset = 0;
   v.ScrollDelta = 1;
   --v.TopLine;
@@ -72,7 +73,7 @@ void StepUp() {
 
 void StepDown() {
   TopicViewer& v = topic_viewer;
-  v.ThumbOffset = static_cast<std::int16_t>(v.ThumbOffset + v.ThumbStep);
+  v.ThumbOffset = Int16(v.ThumbOffset + v.ThumbStep);
   if (v.ThumbOffset >= kThumbTrack) v.ThumbOffset = kThumbTrack;
   v.ScrollDelta = -1;
   ++v.TopLine;
@@ -205,7 +206,7 @@ void RunTopicViewer() {
   DrawTopicLines();
   v.ThumbOffset = 0;
   v.ThumbStep = 0;
-  if (reference.TopicLineCount != 0) v.ThumbStep = static_cast<std::int16_t>(kThumbTrack / reference.TopicLineCount);
+  if (reference.TopicLineCount != 0) v.ThumbStep = Int16(kThumbTrack / reference.TopicLineCount);
   DrawCloseButton();
   ShowPointer();
   for (;;) {

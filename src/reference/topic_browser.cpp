@@ -7,6 +7,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/text/text_page.h"
+#include "platform/words.h"
 #include "ui/boxes.h"
 #include "ui/captions.h"
 #include "ui/close_boxes.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kRows = 5;
 constexpr int kRowChars = 24;
 constexpr int kThumbTrack = 27;  // the bar's length 81 less 54
-
-std::int16_t Int16(int n) { return static_cast<std::int16_t>(n); }
 
 struct ThumbRule {
   bool applies;
