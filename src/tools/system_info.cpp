@@ -124,7 +124,7 @@ int FreePercent(std::int64_t free, std::int64_t total) {
   return static_cast<int>(std::lround(static_cast<double>(free) * 100.0 / static_cast<double>(total)));
 }
 
-void ShowDriveInfo(int x, int y, int drive) {
+void ShowDriveInfo(int x, int y, const platform::DiskSpace& space) {
   const std::uint16_t equipment = platform::EquipmentWord();
   SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
   DrawText(x + 77, y + 39, ShortText("Card: " + std::string(bgi::getmodename(bgi::getgraphmode()).substr(0, 30))));
@@ -135,8 +135,8 @@ void ShowDriveInfo(int x, int y, int drive) {
   modem.Append(YesNoText((equipment & (1u << 13)) != 0));
   DrawText(x + 70, y + 60, modem);
 
-  const std::int64_t free = platform::DiskFree(drive);
-  const std::int64_t size = platform::DiskSize(drive);
+  const std::int64_t free = space.free;
+  const std::int64_t size = space.total;
   bgi::setcolor(0);
   bgi::circle(x + 22, y + 99, 8);
   bgi::circle(x + 22, y + 136, 8);
@@ -180,7 +180,8 @@ void ShowSystemInfo(int x, int y, int frame_colour, int fill_colour) {
       s.DirectoryChanged = false;
     }
     if (s.InfoChanged) {
-      if (platform::DiskFree(s.Drive) == -1 && platform::DiskSize(s.Drive) == -1) {
+      platform::DiskSpace space = platform::DiskSpaceOf(s.Drive);
+      if (space.free == -1 && space.total == -1) {
         ClearDriveBoxes(x, y);
         DrawBevelBox(x + 33, y + 111, 299, 77, 1, 1);
         DrawDiskIcon(x + 44, y + 122);
@@ -188,10 +189,11 @@ void ShowSystemInfo(int x, int y, int frame_colour, int fill_colour) {
         BlinkText(x + 122, y + 133, 4, 7, "Disk is not ready !!!");
         s.LastKey = ReadKeyCode();
         s.Drive = 0;
+        space = platform::DiskSpaceOf(s.Drive);
       }
       ClearDriveBoxes(x, y);
       DrawDirectoryLine(x, y);
-      ShowDriveInfo(x, y, s.Drive);
+      ShowDriveInfo(x, y, space);
       s.InfoChanged = false;
     }
     if (mouse.MousePresent && MouseCloses(x, y)) break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input/keycode.h"
+#include "platform/dos/drives.h"
 #include "platform/text/short_text.h"
 #include "ui/canvas.h"
 
@@ -33,7 +34,8 @@ int FreePercent(std::int64_t free, std::int64_t total);
 // The yellow bar of the whole disk with its free part in red over it, two
 // pixels a percent, and the percentage under it.
 void DrawFreeBar(int x, int y, int percent);
-// Draws the hardware lines and the disk lines of the drive.
-void ShowDriveInfo(int x, int y, int drive);
+// Draws the hardware lines and the disk lines of a drive, given its space
+// (the free-space query made once by the caller).
+void ShowDriveInfo(int x, int y, const platform::DiskSpace& space);
 // Runs the window at (x, y); fill_colour paints it when it closes.
 void ShowSystemInfo(int x, int y, int frame_colour, int fill_colour);

@@ -100,9 +100,9 @@ TEST(Drives, TheLettersStandForTheMountedFileSystems) {
   EXPECT_EQ(platform::DriveOfPath(points, "/home/pupil"), 4);
   EXPECT_EQ(platform::DriveOfPath(points, "/homework"), 3);
   EXPECT_EQ(platform::DriveOfPath(points, "/media/usb"), 5);
-  EXPECT_EQ(platform::DiskSize(1), -1) << "A: is never ready";
-  EXPECT_EQ(platform::DiskSize(26), -1);
-  EXPECT_GT(platform::DiskSize(0), 0) << "the current drive";
+  EXPECT_EQ(platform::DiskSpaceOf(1).total, -1) << "A: is never ready";
+  EXPECT_EQ(platform::DiskSpaceOf(26).total, -1);
+  EXPECT_GT(platform::DiskSpaceOf(0).total, 0) << "the current drive";
   EXPECT_EQ(platform::DriveDirectory(0).substr(1, 2), ":\\");
   EXPECT_NE(platform::EquipmentWord() & (1u << 1), 0u) << "a co-processor";
 }

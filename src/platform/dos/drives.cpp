@@ -33,25 +33,26 @@ std::vector<std::string> MachineMountPoints() {
   return points;
 }
 
-// The mount point of a drive, none for one that is not ready.
-std::optional<std::string> MountPointOf(int drive) {
+struct Drive {
+  int letter;  // 3 for C:
+  std::string mount_point;
+  bool current;  // it holds the current directory
+};
+
+// The drive of a drive number, none for one that is not ready: the mount
+// table read once.
+std::optional<Drive> FindDrive(int drive, const std::string& current_path) {
   const std::vector<std::string> points = MachineMountPoints();
-  const int letter = drive == 0 ? DriveOfPath(points, CurrentPath()) : drive;
+  const int current = DriveOfPath(points, current_path);
+  const int letter = drive == 0 ? current : drive;
   const int index = letter - kDriveC;
   if (index < 0 || index >= static_cast<int>(points.size())) return std::nullopt;
-  return points[static_cast<std::size_t>(index)];
+  return Drive{letter, points[static_cast<std::size_t>(index)], letter == current};
 }
 
 bool Holds(std::string_view mount_point, std::string_view path) {
   if (mount_point == "/") return true;
   return path.starts_with(mount_point) && (path.size() == mount_point.size() || path[mount_point.size()] == '/');
-}
-
-std::optional<struct statvfs> StatusOf(int drive) {
-  const std::optional<std::string> point = MountPointOf(drive);
-  struct statvfs status{};
-  if (!point || ::statvfs(point->c_str(), &status) != 0) return std::nullopt;
-  return status;
 }
 
 }  // namespace
@@ -85,28 +86,25 @@ int DriveOfPath(const std::vector<std::string>& mount_points, std::string_view p
 }
 
 std::string DriveDirectory(int drive) {
-  const std::optional<std::string> point = MountPointOf(drive);
-  if (!point) return "";
-  const std::vector<std::string> points = MachineMountPoints();
-  const int letter = drive == 0 ? DriveOfPath(points, CurrentPath()) : drive;
-  std::string text = std::string(1, static_cast<char>('A' + letter - 1)) + ":\\";
   const std::string path = CurrentPath();
-  if (DriveOfPath(points, path) == letter) {
-    std::string rest = path.substr(*point == "/" ? 1 : std::min(point->size() + 1, path.size()));
+  const std::optional<Drive> found = FindDrive(drive, path);
+  if (!found) return "";
+  std::string text = std::string(1, static_cast<char>('A' + found->letter - 1)) + ":\\";
+  // The current directory on its own drive, the root on any other.
+  if (found->current) {
+    std::string rest = path.substr(found->mount_point == "/" ? 1 : std::min(found->mount_point.size() + 1, path.size()));
     std::replace(rest.begin(), rest.end(), '/', '\\');
     text += mazovia::FromUtf8(rest);
   }
   return text;
 }
 
-std::int64_t DiskFree(int drive) {
-  const auto status = StatusOf(drive);
-  return status ? static_cast<std::int64_t>(status->f_bavail) * static_cast<std::int64_t>(status->f_frsize) : -1;
-}
-
-std::int64_t DiskSize(int drive) {
-  const auto status = StatusOf(drive);
-  return status ? static_cast<std::int64_t>(status->f_blocks) * static_cast<std::int64_t>(status->f_frsize) : -1;
+DiskSpace DiskSpaceOf(int drive) {
+  const std::optional<Drive> found = FindDrive(drive, CurrentPath());
+  struct statvfs status{};
+  if (!found || ::statvfs(found->mount_point.c_str(), &status) != 0) return {};
+  const auto block = static_cast<std::int64_t>(status.f_frsize);
+  return {static_cast<std::int64_t>(status.f_bavail) * block, static_cast<std::int64_t>(status.f_blocks) * block};
 }
 
 std::uint16_t EquipmentWord() {

@@ -24,10 +24,13 @@ int DriveOfPath(const std::vector<std::string>& mount_points, std::string_view p
 // current directory on its own drive, the root on any other; in Mazovia.
 // Empty for a drive that is not ready.
 std::string DriveDirectory(int drive);
-// The free bytes (available to the user) and the total bytes of the drive;
-// -1 for a drive that is not ready.
-std::int64_t DiskFree(int drive);
-std::int64_t DiskSize(int drive);
+// The free bytes (available to the user) and the total bytes of a drive:
+// the free-space query; both -1 for a drive that is not ready.
+struct DiskSpace {
+  std::int64_t free = -1;
+  std::int64_t total = -1;
+};
+DiskSpace DiskSpaceOf(int drive);
 
 // The BIOS equipment word: bit 1, a maths co-processor (every machine this
 // runs on has one); bit 13, an internal modem (a modem device: /dev/modem
