@@ -3,7 +3,6 @@
 // own, with the fonts of the build and, optionally, a reference file.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "app/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
+#include "tests/support/scratch_folder.h"
 
 struct ProgramRun {
   int exit_code = -1;  // -1 when the script ran out first
@@ -21,21 +21,6 @@ struct ProgramRun {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("alembo-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-
   static void LinkFonts() { std::filesystem::create_directory_symlink(ALEMBO_DATA_DIR, "DATA"); }
   static void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
@@ -56,6 +41,5 @@ class ShellTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
+  test_support::ScratchFolder folder_;
 };

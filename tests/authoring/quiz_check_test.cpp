@@ -3,12 +3,12 @@
 #include "authoring/quiz_check.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -54,19 +54,14 @@ const Breakage kBreakages[] = {
 
 class QuizCheck : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("alembo-quiz-check-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::vector<Finding> Check(const std::vector<std::string>& lines) {
-    const std::string path = (dir_ / "KX-TEST.PTC").string();
+    const std::string path = "KX-TEST.PTC";
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
     out.close();
     return CheckQuizFile(path);
   }
-  std::filesystem::path dir_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_F(QuizCheck, ACleanFileHasNoFindings) { EXPECT_TRUE(Check(CleanQuiz()).empty()); }

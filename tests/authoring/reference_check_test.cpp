@@ -3,14 +3,13 @@
 #include "authoring/reference_check.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/text/mazovia.h"
+#include "tests/support/scratch_folder.h"
 #include "reference/topic_keys.h"
 
 namespace {
@@ -36,21 +35,16 @@ int HeadingLine(std::string_view key) {
 
 class ReferenceCheck : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("alembo-check-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::vector<Finding> Check(const std::vector<std::string>& lines) {
-    const std::string path = (dir_ / "KOLBEX.PTC").string();
+    const std::string path = "KOLBEX.PTC";
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
     out.close();
     return CheckReferenceFile(path);
   }
 
-  std::filesystem::path dir_;
+  test_support::ScratchFolder folder_;
 };
 
 struct Breakage {

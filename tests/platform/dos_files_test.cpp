@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "platform/dos/dos_files.h"
 #include "platform/dos/text_file.h"
 #include "platform/program_exit.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -19,16 +19,7 @@ namespace fs = std::filesystem;
 
 class DosFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("alembo-dos-" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "DATA");
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { fs::create_directories("DATA"); }
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -42,8 +33,7 @@ class DosFiles : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
-  fs::path previous_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_F(DosFiles, FindFirstMatchesFilesAndDirectories) {

@@ -4,8 +4,6 @@
 // texts drawn.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,27 +17,17 @@
 #include "tests/quiz/pupil_host.h"
 #include "tests/support/font_files.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/text_calls.h"
 
 namespace quiz_test {
 
 class QuizScreen : public ::testing::Test {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("alembo-quiz-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-    Restart();
-  }
+  void SetUp() override { Restart(); }
   void TearDown() override {
     test_support::StopRecordingTexts();
     test_support::CloseHeadlessScreen();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
   // A fresh pupil and screen; the clock starts at start_ms after midnight.
   void Restart(std::uint32_t start_ms = 10u * 3600u * 1000u) {
@@ -59,15 +47,7 @@ class QuizScreen : public ::testing::Test {
   }
 
  protected:
-  // Runs a window until it returns (true) or the answers run out (false).
-  static bool Returns(const std::function<void()>& window) {
-    try {
-      window();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
-  }
+  static bool Returns(const std::function<void()>& window) { return test_support::Returns(window); }
   std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
   // The colour of the last text drawn at (x, y), -1 for none.
   int LastColourAt(int x, int y) const {
@@ -81,8 +61,7 @@ class QuizScreen : public ::testing::Test {
   std::vector<test_support::TextCall> texts_;
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
+  test_support::ScratchFolder folder_;
 };
 
 }  // namespace quiz_test

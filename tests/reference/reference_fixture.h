@@ -4,8 +4,6 @@
 // saved working area, and a log of the texts drawn.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +18,7 @@
 #include "reference/reference_file.h"
 #include "table/table_screen.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/text_calls.h"
 
 namespace reference_test {
@@ -27,21 +26,12 @@ namespace reference_test {
 class ReferenceScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("alembo-ref-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-    fs::copy_file(ALEMBO_REFERENCE_FIXTURE, "KOLBEX.PTC");
+    std::filesystem::copy_file(ALEMBO_REFERENCE_FIXTURE, "KOLBEX.PTC");
     Restart();
   }
   void TearDown() override {
     test_support::StopRecordingTexts();
     test_support::CloseHeadlessScreen();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
 
   // A fresh host, mouse, page and screen, with the working area saved.
@@ -58,15 +48,7 @@ class ReferenceScreen : public ::testing::Test {
 
   void Play(const std::string& script) { ASSERT_TRUE(test_support::PlayScript(*host_, script)); }
 
-  // Runs a window until it returns (true) or the script runs out in it (false).
-  static bool Returns(const std::function<void()>& window) {
-    try {
-      window();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
-  }
+  static bool Returns(const std::function<void()>& window) { return test_support::Returns(window); }
 
   std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
 
@@ -74,8 +56,7 @@ class ReferenceScreen : public ::testing::Test {
   std::vector<test_support::TextCall> texts_;
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
+  test_support::ScratchFolder folder_;
 };
 
 }  // namespace reference_test

@@ -5,6 +5,7 @@
 #include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_player.h"
 
 namespace test_support {
 
@@ -26,6 +27,15 @@ void CloseHeadlessScreen() {
 void StartMouse() {
   mouse = MouseState{};
   InitMouse();
+}
+
+bool Returns(const std::function<void()>& window) {
+  try {
+    window();
+    return true;
+  } catch (const platform::ScriptEnded&) {
+    return false;
+  }
 }
 
 ::testing::AssertionResult PlayScript(platform::HeadlessHost& host, const std::string& script) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/headless/headless_host.h"
@@ -20,6 +21,10 @@ void CloseHeadlessScreen();
 // A fresh mouse, started as the program starts it: the driver reset and,
 // when the host has one, the pointer drawn.
 void StartMouse();
+
+// Runs a window until it returns (true) or the script, or the answers of a
+// test's host, run out inside it (false).
+bool Returns(const std::function<void()>& window);
 
 // Plays the script on the host from its next poll.
 ::testing::AssertionResult PlayScript(platform::HeadlessHost& host, const std::string& script);

@@ -124,12 +124,7 @@ class ToolWindow : public ::testing::Test {
   }
   bool Returns(const std::string& script, const std::function<void()>& window) {
     EXPECT_TRUE(test_support::PlayScript(*host_, script));
-    try {
-      window();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
+    return test_support::Returns(window);
   }
   bool Drawn(std::string_view text) const {
     for (const test_support::TextCall& call : texts_)
