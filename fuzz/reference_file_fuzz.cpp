@@ -1,43 +1,21 @@
 // The reference file's loader and search over arbitrary bytes: the input's
 // first line is the key, the rest the file.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "app/shell_state.h"
+#include "fuzz/fuzz_file.h"
 #include "platform/program_exit.h"
 #include "platform/text/text_page.h"
 #include "reference/reference_file.h"
 
-namespace {
-
-// Each run writes its file into a scratch folder of its own.
-void EnterScratchFolder() {
-  static const bool entered = [] {
-    const auto folder = std::filesystem::temp_directory_path() / ("alembo-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
-    return true;
-  }();
-  (void)entered;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  EnterScratchFolder();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t line_end = input.find('\n');
   const ShortText key = input.substr(0, line_end);
   const std::string_view file = line_end == std::string_view::npos ? "" : input.substr(line_end + 1);
-  std::FILE* out = std::fopen("KOLBEX.PTC", "wb");
-  if (out == nullptr) return 0;
-  std::fwrite(file.data(), 1, file.size(), out);
-  std::fclose(out);
+  if (!WriteFuzzFile("KOLBEX.PTC", file)) return 0;
 
   shell.WaitBoxOnLoad = false;
   text_page = TextPage{};
