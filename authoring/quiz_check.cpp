@@ -13,10 +13,6 @@ constexpr std::size_t kTypedFormula = 19;
 
 std::string Quoted(const ShortText& text) { return "\"" + mazovia::ToUtf8(text) + "\""; }
 
-bool BeginsWith(const ShortText& line, std::string_view key) {
-  return line.Size() >= key.size() && EqualIgnoringCase(line.View().substr(0, key.size()), key);
-}
-
 int Scanned(const FileLines& file) {
   return file.first_empty < 0 ? static_cast<int>(file.lines.size()) : file.first_empty;
 }
@@ -24,7 +20,7 @@ int Scanned(const FileLines& file) {
 // The 0-based line a lookup finds for the key, -1 for none.
 int LookUp(const FileLines& file, std::string_view key) {
   for (int i = 0; i < Scanned(file); ++i)
-    if (BeginsWith(file.lines[static_cast<std::size_t>(i)], key)) return i;
+    if (StartsWithIgnoringCase(file.lines[static_cast<std::size_t>(i)], key)) return i;
   return -1;
 }
 
@@ -32,7 +28,7 @@ int LookUp(const FileLines& file, std::string_view key) {
 int HiddenLine(const FileLines& file, std::string_view key, bool whole) {
   for (int i = Scanned(file); i < static_cast<int>(file.lines.size()); ++i) {
     const ShortText& line = file.lines[static_cast<std::size_t>(i)];
-    if (whole ? line.View() == key : BeginsWith(line, key)) return i;
+    if (whole ? line.View() == key : StartsWithIgnoringCase(line, key)) return i;
   }
   return -1;
 }

@@ -6,7 +6,6 @@
 
 #include "app/shell_state.h"
 #include "fuzz/fuzz_file.h"
-#include "platform/program_exit.h"
 #include "platform/text/text_page.h"
 #include "reference/reference_file.h"
 

@@ -5,17 +5,13 @@
 
 namespace {
 
-bool BeginsWith(std::string_view line, const ShortText& key) {
-  return line.size() >= key.Size() && EqualIgnoringCase(line.substr(0, key.Size()), key);
-}
-
 // Reads the file up to the line that begins with the key; false at the
 // first empty line.
 bool SeekKey(platform::TextFile& file, const ShortText& key, ShortText& line) {
   for (;;) {
     line = platform::ReadLine(file);
     if (line.Empty()) return false;
-    if (BeginsWith(line, key)) return true;
+    if (StartsWithIgnoringCase(line, key)) return true;
   }
 }
 

@@ -48,7 +48,5 @@ bool FindTopicText(const ShortText& file_name, const ShortText& text) {
   if (text.Empty() || !FileExists(file_name)) return false;
   platform::TextFile file;
   platform::ResetTextFile(file, file_name);
-  return ScanTo(file, [&](std::string_view line) {
-    return line.size() >= text.Size() && EqualIgnoringCase(line.substr(0, text.Size()), text);
-  });
+  return ScanTo(file, [&](std::string_view line) { return StartsWithIgnoringCase(line, text); });
 }

@@ -160,7 +160,7 @@ std::int16_t BrowseTopics(int x, int y, int frameColour, const ShortText& title,
 std::int16_t FindTopicItem(const ShortText& text) {
   for (int i = 0; i < topic_list.TopicItemCount; ++i) {
     const std::string_view line = text_page.Line(i).View();
-    if (line.size() >= text.Size() && EqualIgnoringCase(line.substr(0, text.Size()), text)) return Int16(i + 1);
+    if (StartsWithIgnoringCase(line, text)) return Int16(i + 1);
   }
   return 0;
 }

@@ -15,7 +15,7 @@ Modifier TakeModifier(std::string_view& name) {
   constexpr std::array<std::pair<std::string_view, Modifier>, 3> kPrefixes{
       {{"Ctrl+", Modifier::kCtrl}, {"Alt+", Modifier::kAlt}, {"Shift+", Modifier::kShift}}};
   for (const auto& [prefix, modifier] : kPrefixes) {
-    if (name.size() > prefix.size() && EqualIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+    if (name.size() > prefix.size() && StartsWithIgnoringCase(name, prefix)) {
       name.remove_prefix(prefix.size());
       return modifier;
     }

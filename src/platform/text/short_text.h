@@ -71,6 +71,11 @@ constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Whether the text begins with the prefix, a to z compared without case.
+constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
 inline ShortText UpperCase(std::string_view text) {
   ShortText out;
   for (char c : text) out.Append(static_cast<char>(UpperCase(static_cast<std::uint8_t>(c))));
