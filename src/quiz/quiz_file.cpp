@@ -5,14 +5,10 @@
 
 namespace {
 
-// Reads the file up to the line that begins with the key; false at the
+// Reads the file up to the line that begins with the key; none at the
 // first empty line.
-bool SeekKey(platform::TextFile& file, const ShortText& key, ShortText& line) {
-  for (;;) {
-    line = platform::ReadLine(file);
-    if (line.Empty()) return false;
-    if (StartsWithIgnoringCase(line, key)) return true;
-  }
+std::optional<std::string_view> SeekKey(platform::TextFile& file, const ShortText& key) {
+  return platform::ScanToLine(file, [&](std::string_view line) { return StartsWithIgnoringCase(line, key); });
 }
 
 ShortText HeaderColumns(std::string_view key) {
@@ -25,8 +21,8 @@ ShortText HeaderColumns(std::string_view key) {
 ShortText FindKeyLine(const ShortText& file_name, const ShortText& key) {
   platform::TextFile file;
   platform::ResetTextFile(file, file_name);
-  ShortText line;
-  return SeekKey(file, key, line) ? UpperCase(line) : ShortText();
+  const std::optional<std::string_view> line = SeekKey(file, key);
+  return line ? UpperCase(*line) : ShortText();
 }
 
 ShortText QuestionCountText() { return HeaderColumns("Pyt:"); }
@@ -47,8 +43,7 @@ int HeaderValue(const ShortText& columns) {
 bool LoadQuizRecord(const ShortText& file_name, const ShortText& number) {
   platform::TextFile file;
   platform::ResetTextFile(file, file_name);
-  ShortText line;
-  if (!SeekKey(file, number, line)) return false;
+  if (!SeekKey(file, number)) return false;
   for (int l = 0; l < 3; ++l) text_page.SetLine(l, platform::ReadLine(file));
   return true;
 }

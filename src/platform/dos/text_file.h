@@ -9,8 +9,10 @@
 // at the speed of the memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +45,20 @@ std::string_view NextLine(TextFile& file);
 ShortText ReadLine(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 void CloseTextFile(TextFile& file);
+
+// A lookup in a data file: reads lines up to the first that passes the
+// test and returns it (valid until the next read); none at the first empty
+// line, the end of the file included, where every lookup ends. A 32-bit
+// line counter guards the scan, as the program's own did.
+template <typename LineTest>
+std::optional<std::string_view> ScanToLine(TextFile& file, LineTest passes) {
+  constexpr std::int32_t kMostLinesCompared = 2'147'483'645;
+  for (std::int32_t compared = 0; compared < kMostLinesCompared; ++compared) {
+    const std::string_view line = NextLine(file);
+    if (line.empty()) return std::nullopt;
+    if (passes(line)) return line;
+  }
+  return std::nullopt;
+}
 
 }  // namespace platform
