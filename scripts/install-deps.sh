@@ -5,7 +5,7 @@ set -eu
 
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
 googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux"
-[ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth"
+[ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth xdotool"
 
 missing=""
 for p in $packages; do
