@@ -94,8 +94,7 @@ void ConfirmExit(int x, int y, int frame_colour, int fill_colour, const ShortTex
                  const ShortText& question, const ShortText& yes_label, const ShortText& no_label,
                  ButtonBox& box) {
   Canvas& window = box.Window;
-  SetPanel(window, x, y, 277, 116, frame_colour);
-  ConfineMouse(x, y, 277, 116);
+  SetConfinedPanel(window, x, y, 277, 116, frame_colour);
   OpenPanel(window);
   DrawCaptionWithClose(window, 8, 15, FirstCharacters(caption, 26));
   DrawInfoSign(x + 39, y + 46);

@@ -7,7 +7,6 @@
 #include "app/shutdown.h"
 #include "help/help_window.h"
 #include "help/information.h"
-#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
 #include "quiz/test_menu.h"
@@ -35,8 +34,7 @@ constexpr std::array<std::string_view, 9> kItems = {
 
 void DrawMenu(int x, int y) {
   Canvas& canvas = main_menu.Window;
-  SetPanel(canvas, x, y, 249, 160, 4);
-  ConfineMouse(x, y, 249, 160);
+  SetConfinedPanel(canvas, x, y, 249, 160, 4);
   DrawRaisedPanel(canvas);
   Bar(x + 5, y + 4, x + 29, y + 156, 8);
   SetTextStyleColour(0, bgi::kVertical, 2, 7);

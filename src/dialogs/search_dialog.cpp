@@ -19,8 +19,7 @@ ShortText SearchDialog(int look, int x, int y, int n, int frameColour, int fillA
   const int m = std::max(n, 14);
   const int w = 8 * m;
   Canvas canvas;
-  SetPanel(canvas, x, y, w + 56, 116, frameColour);
-  ConfineMouse(x, y, w + 56, 116);
+  SetConfinedPanel(canvas, x, y, w + 56, 116, frameColour);
   const ShortText shown_title = title.Empty() ? ShortText("Find") : title;
   const ShortText shown_label = label.Empty() ? ShortText("Text") : label;
   if (look == 1) {

@@ -85,8 +85,7 @@ void HighlightTitleLetter(int x, int y, int k, int colour, const ShortText& titl
 
 void ShowInformation(int x, int y) {
   Canvas& canvas = main_canvas;
-  SetPanel(canvas, x, y, 399, 255, 0);
-  ConfineMouse(x, y, 399, 255);
+  SetConfinedPanel(canvas, x, y, 399, 255, 0);
   OpenPanel(canvas);
   DrawCaptionWithClose(canvas, 8, 15, "Informacja");
   SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);

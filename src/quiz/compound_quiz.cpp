@@ -55,8 +55,7 @@ void MissingRecordPage(const ShortText& number) {
 
 void ShowResults(int x, int y, const CompoundTest& test) {
   Canvas canvas;
-  SetPanel(canvas, x + 33, y + 33, w - 222, h - 66, 0);
-  ConfineMouse(x + 33, y + 33, w - 222, h - 66);
+  SetConfinedPanel(canvas, x + 33, y + 33, w - 222, h - 66, 0);
   DrawRaisedPanel(canvas);
   DrawCaption(canvas, 1, 15, "Finisz !!");
   SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
@@ -95,8 +94,7 @@ void RunCompoundQuiz(int x, int y) {
   if (test.length == 0 || test.questions == 0) return;
 
   Canvas canvas;
-  SetPanel(canvas, x, y, w, h, 0);
-  ConfineMouse(x, y, w, h);
+  SetConfinedPanel(canvas, x, y, w, h, 0);
   DrawRaisedPanel(canvas);
   DrawCaption(canvas, 1, 15, "Test: Związki"_mz);
   DrawStatusLine(canvas, "Wpisz symbol i naciśnij Enter.  Esc -Wyjście"_mz);

@@ -84,8 +84,7 @@ void CountAnswer(Gauges& g, bool right) {
 // The window both quizzes share; the choice quiz's caption has a close box.
 void DrawQuizWindow(bool choice) {
   Canvas& canvas = quiz.Window;
-  SetPanel(canvas, x, y, w, h, 0);
-  ConfineMouse(x, y, w, h);
+  SetConfinedPanel(canvas, x, y, w, h, 0);
   DrawRaisedPanel(canvas);
   if (choice) {
     DrawCaptionWithClose(canvas, 1, 15, "Test");

@@ -4,7 +4,6 @@
 
 #include "dialogs/message_boxes.h"
 #include "dialogs/random_numbers.h"
-#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
 #include "quiz/quiz_state.h"
@@ -45,8 +44,7 @@ void ShowFinish() {
   const int k = RandomBelow(5) + 1;
   Canvas& canvas = quiz.Window;
   constexpr int x = 99, y = 99, w = 399, h = 229;
-  SetPanel(canvas, x, y, w, h, 0);
-  ConfineMouse(x, y, w, h);
+  SetConfinedPanel(canvas, x, y, w, h, 0);
   OpenPanel(canvas);
   DrawCaptionWithClose(canvas, 1, 15, "Finisz");
   SetTextStyle(kTriplexFont, bgi::kHorizontal, 3);

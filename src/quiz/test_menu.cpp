@@ -2,7 +2,6 @@
 
 #include "app/file_exists.h"
 #include "dialogs/message_boxes.h"
-#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
 #include "quiz/compound_quiz.h"
@@ -26,8 +25,7 @@ struct BoxLine {
 // lines in black, and the button "&Zamknij".
 void ShowWarningBox(int x, int y, std::initializer_list<BoxLine> lines) {
   Canvas canvas;
-  SetPanel(canvas, x, y, 333, 133, 0);
-  ConfineMouse(x, y, 333, 133);
+  SetConfinedPanel(canvas, x, y, 333, 133, 0);
   DrawRaisedPanel(canvas);
   DrawCaption(canvas, 4, 15, "Uwaga");
   SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
@@ -46,8 +44,7 @@ void ShowSymbolRule(int x, int y) {
 void RunTestMenu() {
   Canvas& canvas = quiz.Window;
   constexpr int x = 221, y = 143, w = 122, h = 174;
-  SetPanel(canvas, x, y, w, h, 0);
-  ConfineMouse(x, y, w, h);
+  SetConfinedPanel(canvas, x, y, w, h, 0);
   OpenPanel(canvas);
   DrawCaptionWithClose(canvas, 1, 15, "Testy");
   const std::uint8_t chosen =

@@ -162,8 +162,7 @@ void QuickInfo(const ShortText& kind, const ShortText& key) {
 
 void DrawTopicWindow(const ShortText& title, const ShortText& name) {
   Canvas& canvas = topic_viewer.Bar.Window;
-  SetPanel(canvas, X, Y, 499, 246, 0);
-  ConfineMouse(X, Y, 499, 246);
+  SetConfinedPanel(canvas, X, Y, 499, 246, 0);
   DrawRaisedPanel(canvas);
   DrawCaptionWithClose(canvas, 8, 15, title);
   // The field's white face starts 29 pixels down: the close button stands

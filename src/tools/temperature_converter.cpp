@@ -141,8 +141,7 @@ ShortText TemperatureText(double value) {
 void RunTemperatureConverter(int x, int y, int frame_colour, int fill_colour) {
   converter = TemperatureConverter{};
   Canvas& canvas = converter.Window;
-  SetPanel(canvas, x, y, w, h, frame_colour);
-  ConfineMouse(x, y, w, h);
+  SetConfinedPanel(canvas, x, y, w, h, frame_colour);
   OpenPanel(canvas);
   DrawCaptionWithClose(canvas, 8, 15, "Temperature");
   for (int i = 0; i < 3; ++i) {

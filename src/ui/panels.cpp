@@ -1,9 +1,15 @@
 #include "ui/panels.h"
 
+#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "ui/boxes.h"
 #include "ui/primitives.h"
 #include "ui/text.h"
+
+void SetConfinedPanel(Canvas& canvas, int x, int y, int width, int height, int frame_colour) {
+  SetPanel(canvas, x, y, width, height, frame_colour);
+  ConfineMouse(x, y, width, height);
+}
 
 void DrawRaisedPanel(const Canvas& canvas) {
   const int x = canvas.PanelX, y = canvas.PanelY, w = canvas.PanelWidth, h = canvas.PanelHeight;

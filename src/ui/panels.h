@@ -5,6 +5,9 @@
 #include "platform/text/short_text.h"
 #include "ui/canvas.h"
 
+// Sets the panel and keeps the pointer inside it, as a window does that
+// holds the mouse until it closes.
+void SetConfinedPanel(Canvas& canvas, int x, int y, int width, int height, int frame_colour);
 // The panel rectangle outlined in the frame colour, with a two-pixel bevel
 // and a light-grey face.
 void DrawRaisedPanel(const Canvas& canvas);
