@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,11 +54,8 @@ const Breakage kBreakages[] = {
 class QuizCheck : public ::testing::Test {
  protected:
   std::vector<Finding> Check(const std::vector<std::string>& lines) {
-    const std::string path = "KX-TEST.PTC";
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    return CheckQuizFile(path);
+    test_support::WriteDosFile("KX-TEST.PTC", lines);
+    return CheckQuizFile("KX-TEST.PTC");
   }
   test_support::ScratchFolder folder_;
 };

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,9 @@ int HeadingLine(std::string_view key) {
 
 class ReferenceCheck : public ::testing::Test {
  protected:
-
   std::vector<Finding> Check(const std::vector<std::string>& lines) {
-    const std::string path = "KOLBEX.PTC";
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    return CheckReferenceFile(path);
+    test_support::WriteDosFile("KOLBEX.PTC", lines);
+    return CheckReferenceFile("KOLBEX.PTC");
   }
 
   test_support::ScratchFolder folder_;

@@ -24,7 +24,7 @@ void WriteQuizFile(const std::string& pyt, const std::string& odp, int count, in
     lines.insert(lines.end(), {std::to_string(n), std::string("Związek "_mz) + std::to_string(n),
                                "Xn" + std::to_string(n), "uwaga"});
   }
-  QuizScreen::WriteFile("KX-TEST.PTC", lines);
+  test_support::WriteDosFile("KX-TEST.PTC", lines);
 }
 
 int QuestionNumber(const std::string& name) { return std::stoi(name.substr(name.find(' ') + 1)); }
@@ -134,13 +134,13 @@ TEST_F(CompoundQuiz, HeaderValuesAreReadFromColumnsFiveAndSix) {
   const HeaderCase cases[] = {{"25", 25}, {"7", 7}, {" 2", 2}, {"99", 99}, {"00", 0},
                               {"x5", 0},  {"5x", 0}, {"", 0},  {"  ", 0}};
   for (const HeaderCase& c : cases) EXPECT_EQ(HeaderValue(c.columns), c.value) << c.columns;
-  WriteFile("KX-TEST.PTC", {"pyt: 25", "ODP:7", "0"});
+  test_support::WriteDosFile("KX-TEST.PTC", {"pyt: 25", "ODP:7", "0"});
   EXPECT_EQ(QuestionCountText().View(), " 2");
   EXPECT_EQ(TestLengthText().View(), "7");
 }
 
 TEST_F(CompoundQuiz, ARecordIsFoundByTheFirstLineThatBeginsWithItsNumber) {
-  WriteFile("KX-TEST.PTC", {"Pyt:20", "Odp:10", "1", "Jeden", "A1", "-", "10", std::string("Dziesięć"_mz), "A10", "-", "",
+  test_support::WriteDosFile("KX-TEST.PTC", {"Pyt:20", "Odp:10", "1", "Jeden", "A1", "-", "10", std::string("Dziesięć"_mz), "A10", "-", "",
                             "2", "Dwa", "A2", "-"});
   ASSERT_TRUE(LoadQuizRecord(kQuizFile, "10"));
   EXPECT_EQ(text_page.Line(0).View(), "Dziesięć"_mz);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,13 +39,6 @@ class QuizScreen : public ::testing::Test {
     test_support::RecordTexts(texts_);
   }
 
- public:
-  static void WriteFile(const std::string& name, const std::vector<std::string>& lines) {
-    std::ofstream out(name, std::ios::binary);
-    for (const std::string& line : lines) out << line << "\r\n";
-  }
-
- protected:
   static bool Returns(const std::function<void()>& window) { return test_support::Returns(window); }
   std::string LastTextAt(int x, int y) const { return test_support::LastTextAt(texts_, x, y); }
   // The colour of the last text drawn at (x, y), -1 for none.

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -34,5 +36,11 @@ class ScratchFolder {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
+
+// Writes the lines as a DOS text file, each ended by CR LF.
+inline void WriteDosFile(const std::string& name, const std::vector<std::string>& lines) {
+  std::ofstream out(name, std::ios::binary);
+  for (const std::string& line : lines) out << line << "\r\n";
+}
 
 }  // namespace test_support
