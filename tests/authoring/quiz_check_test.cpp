@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/authoring/breakages.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -21,12 +22,7 @@ std::vector<std::string> CleanQuiz() {
 
 constexpr int KeyLine(int record) { return 3 + 4 * record; }
 
-struct Breakage {
-  const char* name;
-  void (*apply)(std::vector<std::string>& lines);
-  std::vector<int> lines;
-  std::vector<std::string> words;
-};
+using authoring_test::Breakage;
 
 const Breakage kBreakages[] = {
     {"a blank before the value", [](std::vector<std::string>& l) { l[0] = "Pyt: 25"; }, {1}, {"daje 2"}},
@@ -63,17 +59,8 @@ class QuizCheck : public ::testing::Test {
 TEST_F(QuizCheck, ACleanFileHasNoFindings) { EXPECT_TRUE(Check(CleanQuiz()).empty()); }
 
 TEST_F(QuizCheck, EachBreakageIsFoundAtItsLine) {
-  for (const Breakage& b : kBreakages) {
-    SCOPED_TRACE(b.name);
-    std::vector<std::string> lines = CleanQuiz();
-    b.apply(lines);
-    const std::vector<Finding> findings = Check(lines);
-    std::vector<int> at;
-    for (const Finding& f : findings) at.push_back(f.line);
-    ASSERT_EQ(at, b.lines);
-    for (std::size_t i = 0; i < findings.size(); ++i)
-      EXPECT_NE(findings[i].message.find(b.words[i]), std::string::npos) << findings[i].message;
-  }
+  authoring_test::ExpectEachBreakageFound(CleanQuiz(), kBreakages,
+                                          [this](const std::vector<std::string>& lines) { return Check(lines); });
 }
 
 }  // namespace

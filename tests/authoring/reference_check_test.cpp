@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text/mazovia.h"
+#include "tests/authoring/breakages.h"
 #include "tests/support/scratch_folder.h"
 #include "reference/topic_keys.h"
 
@@ -42,12 +43,7 @@ class ReferenceCheck : public ::testing::Test {
   test_support::ScratchFolder folder_;
 };
 
-struct Breakage {
-  const char* name;
-  void (*apply)(std::vector<std::string>& lines);
-  std::vector<int> lines;     // of the findings, in order
-  std::vector<std::string> words;  // one part of each finding's message
-};
+using authoring_test::Breakage;
 
 const int kLast = static_cast<int>(CleanLines().size());  // the last *END
 const int kIron = HeadingLine("Żelazo"_mz);
@@ -77,18 +73,8 @@ const Breakage kBreakages[] = {
 TEST_F(ReferenceCheck, ACleanFileHasNoFindings) { EXPECT_TRUE(Check(CleanLines()).empty()); }
 
 TEST_F(ReferenceCheck, EachBreakageIsFoundAtItsLine) {
-  for (const Breakage& b : kBreakages) {
-    SCOPED_TRACE(b.name);
-    std::vector<std::string> lines = CleanLines();
-    b.apply(lines);
-    const std::vector<Finding> findings = Check(lines);
-    std::vector<int> at;
-    for (const Finding& f : findings) at.push_back(f.line);
-    const std::vector<int> expected = b.lines;
-    ASSERT_EQ(at, expected);
-    for (std::size_t i = 0; i < findings.size(); ++i)
-      EXPECT_NE(findings[i].message.find(b.words[i]), std::string::npos) << findings[i].message;
-  }
+  authoring_test::ExpectEachBreakageFound(CleanLines(), kBreakages,
+                                          [this](const std::vector<std::string>& lines) { return Check(lines); });
 }
 
 TEST_F(ReferenceCheck, HeadingsMatchAsTheProgramMatchesThem) {
