@@ -3,7 +3,8 @@
 // Runs the program on the headless host in the current directory, playing
 // SCRIPT (see platform/headless/script.h). The last line on standard output
 // is "exit N" when the program ended with code N, or "running" when the
-// script ran out first. A bad command line or script line is reported on
+// script ran out first; before "exit N", a line says how many commands were
+// played when the program ended before the script did. A bad command line or script line is reported on
 // stderr with exit status 2 before the program starts; otherwise the status
 // is 0, whatever the program did.
 
@@ -109,11 +110,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  const std::size_t command_count = commands->size();
   platform::HeadlessHost host(options->host);
   host.Play(std::move(*commands));
   if (log.is_open()) platform::StartTextLog(log, host);
   try {
     const int code = RunProgram(host);
+    if (host.CommandsBegun() < command_count)
+      std::cout << "played " << host.CommandsBegun() << " of " << command_count << " commands\n";
     std::cout << "exit " << code << std::endl;
   } catch (const platform::ScriptEnded&) {
     std::cout << "running" << std::endl;

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,6 +48,26 @@ TEST(ReplayCommandLine, RefusesBadArgumentsAndScripts) {
     EXPECT_EQ(Contents("out.txt"), "") << c.arguments;
     EXPECT_NE(Contents("err.txt").find(c.message), std::string::npos)
         << c.arguments << ": " << Contents("err.txt");
+  }
+}
+
+// The program ends before the script does: how much of it was played is
+// said before the exit line, and nothing when the last command ended it.
+TEST(ReplayCommandLine, SaysHowMuchWasPlayedWhenTheProgramEndsFirst) {
+  const struct {
+    std::string_view script, out;
+  } cases[] = {
+      {"wait 10\nkey Ctrl+X\nwait 100\nkey a\n", "played 2 of 4 commands\nexit 0\n"},
+      {"wait 10\nkey Ctrl+X\n", "exit 0\n"},
+      {"wait 10\n", "running\n"},
+  };
+  const std::string here = std::filesystem::current_path().string();
+  for (const auto& c : cases) {
+    std::ofstream("s.txt") << c.script;
+    const std::string command = "cd '" ALEMBO_RUN_DIR "' && '" + std::string(ALEMBO_REPLAY) + "' '" + here +
+                                "/s.txt' >'" + here + "/out.txt'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << c.script;
+    EXPECT_EQ(Contents("out.txt"), c.out) << c.script;
   }
 }
 

@@ -5,6 +5,7 @@
 // (script_player.h). Without a script, polls only advance the clock and a
 // test pushes its keys itself. Nothing is shown; shots are PNG files.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -33,6 +34,12 @@ class HeadlessHost final : public Host {
 
   // Plays the script from the next poll; ScriptEnded is thrown when it ends.
   void Play(std::vector<ScriptCommand> commands);
+
+  // The commands of the script begun so far, the one in play included.
+  std::size_t CommandsBegun() const {
+    if (!playback_ || !playback_->begun) return 0;
+    return std::min(playback_->current + 1, playback_->commands.size());
+  }
 
   // Virtual milliseconds since the host was made.
   std::uint64_t ElapsedMs() const { return elapsed_ms_; }
