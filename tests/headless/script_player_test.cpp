@@ -17,7 +17,7 @@ using platform::ScriptEnded;
 
 // The program's side of the tests: tiny poll loops over the host.
 class ScriptPlayer : public ::testing::Test {
- protected:
+ public:
   void Play(std::string_view script) {
     const platform::ParsedScript parsed = platform::ParseScript(script);
     ASSERT_FALSE(parsed.error) << parsed.error->message;
@@ -226,6 +226,36 @@ TEST_F(ScriptPlayer, DelaysAloneCannotHangARun) {
     };
     EXPECT_THROW(delay_on(), ScriptEnded) << c.script;
     EXPECT_GE(host_.ElapsedMs(), c.min_end_ms) << c.script;
+  }
+}
+
+// The note of a command ended at the limit says which devices the program
+// polled meanwhile: neither is a program stuck on delays.
+TEST_F(ScriptPlayer, TheLimitsNoteSaysWhatTheProgramPolled) {
+  struct NoteCase {
+    std::string_view script;
+    void (*poll)(ScriptPlayer&);
+    std::string_view polled;
+  };
+  const NoteCase cases[] = {
+      {"key a\nkey b", [](ScriptPlayer& t) { t.PollKeyboard(); }, "line 1: not complete after 60000 ms of virtual "
+                                                                    "time, the program polled only the keyboard"},
+      {"move 5 5\nkey b", [](ScriptPlayer& t) { t.PollKeyboard(); }, "polled only the keyboard"},
+      {"key a\nkey b", [](ScriptPlayer& t) { t.ReadMouse(); }, "polled only the mouse"},
+      {"key a\nkey b", [](ScriptPlayer& t) { t.host_.Delay(999); }, "line 1: not complete after 60000 ms of virtual "
+                                                                     "time, the program polled neither device"},
+  };
+  for (const NoteCase& c : cases) {
+    host_ = platform::HeadlessHost{};
+    platform::keyboard = platform::KeyboardBuffer{};
+    Play(c.script);
+    ::testing::internal::CaptureStderr();
+    try {
+      for (int i = 0; i < 200'000 && host_.ElapsedMs() < kCommandLimitMs * 3; ++i) c.poll(*this);
+    } catch (const ScriptEnded&) {
+    }
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(note.find(c.polled), std::string::npos) << c.script << ": " << note;
   }
 }
 

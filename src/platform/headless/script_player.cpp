@@ -35,6 +35,7 @@ void Begin(ScriptPlayback& p, std::uint64_t now_ms) {
   p.begun_ms = now_ms;
   p.keys_done = 0;
   p.steps_done = 0;
+  p.keyboard_polled = p.mouse_polled = false;
 }
 
 // Goes on to the current command's next key, or else begins the next command.
@@ -44,6 +45,7 @@ void Advance(ScriptPlayback& p, std::uint64_t now_ms) {
     ++p.keys_done;
     p.begun_ms = now_ms;
     p.steps_done = 0;
+    p.keyboard_polled = p.mouse_polled = false;
     return;
   }
   ++p.current;
@@ -86,9 +88,12 @@ bool TimedOut(const ScriptPlayback& p, std::uint64_t now_ms) {
 
 // Ends the current command (or key) at its time limit and goes on.
 void EndAtLimit(ScriptPlayback& p, std::uint64_t now_ms) {
-  if (!Complete(p, now_ms))
-    std::cerr << "line " << p.commands[p.current].line << ": not complete after "
-              << kCommandLimitMs << " ms of virtual time; going on\n";
+  if (!Complete(p, now_ms)) {
+    const char* polled = p.keyboard_polled ? (p.mouse_polled ? "both devices" : "only the keyboard")
+                                           : (p.mouse_polled ? "only the mouse" : "neither device");
+    std::cerr << "line " << p.commands[p.current].line << ": not complete after " << kCommandLimitMs
+              << " ms of virtual time, the program polled " << polled << "; going on\n";
+  }
   Advance(p, now_ms);
 }
 
@@ -97,6 +102,7 @@ void EndAtLimit(ScriptPlayback& p, std::uint64_t now_ms) {
 void PlayAtPoll(ScriptPlayback& p, InputDevice device, std::uint64_t now_ms) {
   if (!p.begun) Begin(p, now_ms);
   for (;;) {
+    (device == InputDevice::kKeyboard ? p.keyboard_polled : p.mouse_polled) = true;
     if (TimedOut(p, now_ms)) {
       EndAtLimit(p, now_ms);
       continue;

@@ -23,8 +23,10 @@
 // - A shot writes the visual page as it begins, and completes then.
 // - A command not complete kCommandLimitMs after it began completes then,
 //   (a character of `type` counts as a command of its own here), with a
-//   note on stderr: at a poll, or in Delay, so that neither a key the
-//   program never reads nor a program looping on delays alone hangs a run.
+//   note on stderr that says which devices the program polled meanwhile
+//   ("polled neither" is a program that hung on delays): at a poll, or in
+//   Delay, so that neither a key the program never reads nor a program
+//   looping on delays alone hangs a run.
 //   A program that does not poll within kCommandLimitMs of its start gets
 //   the first command begun in Delay the same way.
 // - When the last command completes, the run ends: ScriptEnded is thrown out
@@ -49,6 +51,8 @@ struct ScriptPlayback {
   std::uint64_t begun_ms = 0;  // virtual time when the current command began
   std::size_t keys_done = 0;   // of the current command's keys, when it has several
   int steps_done = 0;          // of the current command's (or key's) deliveries
+  bool keyboard_polled = false;  // since the current command (or key) began
+  bool mouse_polled = false;
 };
 
 // At an input poll of device, at virtual time now_ms.
