@@ -6,6 +6,7 @@ set -eu
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
 googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux"
 [ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth xdotool"
+[ "${1:-}" = "--fuzz" ] && packages="$packages clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do
