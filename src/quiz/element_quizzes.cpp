@@ -205,8 +205,10 @@ void RunChoiceQuiz() {
 }
 
 void NewSymbolQuestion() {
-  int n = 0;
-  while (n == 0) n = RandomBelow(kLastAsked + 1);
+  int n = RandomBelow(kLastAsked + 1);
+  // Reseeding from the clock within one tick gives the same 0 again, so the
+  // number is drawn again from the generator as it stands.
+  while (n == 0) n = static_cast<int>(platform::Random(kLastAsked + 1));
   ShowQuestion(x + 14, y + 39, 388, 86, x + 19, quiz.QuizMode == 3 ? PolishName11(n) : LatinName11(n));
   quiz.ExpectedSymbol = TypedSymbol(n);
 }

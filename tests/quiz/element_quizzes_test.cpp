@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "dialogs/random_numbers.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
 #include "quiz/finish.h"
@@ -125,6 +126,16 @@ TEST_F(ElementQuiz, TheSymbolIsComparedWithCaseSignificant) {
   EXPECT_FALSE(Returns(RunTestMenu));
   EXPECT_EQ(quiz.Score.Wrong, 1);
   EXPECT_GT(shown, 0);
+}
+
+// At midnight the clock seeds the generator so that the first draw is 0,
+// and the clock does not move while the question is drawn.
+TEST_F(ElementQuiz, ADrawOfNoElementIsDrawnAgainWithinOneTick) {
+  Restart(0);
+  BuildElementList();
+  ASSERT_EQ(RandomBelow(103), 0);
+  NewSymbolQuestion();
+  EXPECT_FALSE(quiz.ExpectedSymbol.Empty());
 }
 
 TEST_F(ElementQuiz, TheColumnCutsOfTheElementLines) {

@@ -3,9 +3,9 @@
 // Writes a random replay script of EVENTS input events to standard output,
 // the same for the same seed: keys of every kind alone and with Shift, Ctrl
 // or Alt, typed Polish text, moves, clicks of either or both buttons
-// anywhere, drags with the button held, and waits. Ctrl+X and Ctrl+Q, which
-// end the program, only come with --exits, so that a run mostly plays its
-// script to the end.
+// anywhere, drags with the button held, and waits. The keys that end the
+// program at once only come with --exits, so that a run plays more of its
+// script; the exit question and the menu's exit item still end some runs.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +29,13 @@ constexpr std::array<std::string_view, 4> kModifiers = {"", "Shift+", "Ctrl+", "
 // What a pupil would type into a search: Polish words, digits, blanks.
 constexpr std::array<std::string_view, 12> kTypedWords = {"żelazo", "tlen", "wodór", "Fe", "sód", "chlor",
                                                           "węgiel", "źdźbło", "12", " ", "Łódź", "kwas"};
+
+// Ctrl+X and Ctrl+Q, and the extended keys whose scan codes are theirs
+// (Alt+O and Alt+W), which the program reads as the same codes.
+bool EndsTheProgram(const platform::KeyPress& press) {
+  const std::uint8_t code = press.character != 0 ? press.character : press.scan_code;
+  return code == 24 || code == 17;
+}
 
 class Generator {
  public:
@@ -73,7 +80,7 @@ class Generator {
         name += kPolishLetters[static_cast<std::size_t>(Below(static_cast<int>(kPolishLetters.size())))];
       const auto press = platform::ParseKeyName(name);
       if (!press) continue;  // a combination the keyboard gives no code for
-      if (!exits_ && (press->character == 24 || press->character == 17)) continue;
+      if (!exits_ && EndsTheProgram(*press)) continue;
       return Line("key " + name);
     }
   }
