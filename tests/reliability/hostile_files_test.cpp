@@ -29,76 +29,23 @@
 #include "platform/text/utf8.h"
 #include "quiz/quiz_file.h"
 #include "reference/reference_file.h"
+#include "tests/reliability/replay_child.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using replay_child::Contents;
+using replay_child::CopyFonts;
+using replay_child::ReplayRun;
+using replay_child::RunReplay;
+using replay_child::WriteBytes;
 using Lines = std::vector<std::string>;
-
-// A child still running after this long has hung: it is killed, and the
-// case fails on its signal instead of stopping the whole test.
-constexpr unsigned kHangSeconds = 120;
-
-struct ReplayRun {
-  int status = -1;  // the replay's own exit status; -1 when a signal ended it
-  int signal = 0;
-  std::string out, err, log;
-  long max_rss_kb = 0;  // the child's peak resident memory
-
-  std::string LastLine() const {
-    std::string text = out;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
-  }
-};
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string Joined(const Lines& lines, std::string_view end) {
   std::string text;
   for (const std::string& line : lines) text += line + std::string(end);
   return text;
-}
-
-// Runs alembo-replay in the current folder with the script, logging the
-// texts drawn; its rusage is that of this one child (wait4).
-ReplayRun RunReplay(std::string_view script, bool log = true) {
-  WriteBytes("script.txt", script);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int out = ::open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    ::alarm(kHangSeconds);
-    if (log)
-      ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "--log", "log.txt", "script.txt", static_cast<char*>(nullptr));
-    else
-      ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "script.txt", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ReplayRun run;
-  int status = 0;
-  rusage usage{};
-  if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return run;
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-  run.max_rss_kb = usage.ru_maxrss;
-  run.out = Contents("out.txt");
-  run.err = Contents("err.txt");
-  if (log) run.log = Contents("log.txt");
-  return run;
 }
 
 // Whether the log shows the Mazovia text drawn whole by one outtextxy.
@@ -110,8 +57,6 @@ bool Drawn(const ReplayRun& run, std::string_view text) {
 bool DrawnInPart(const ReplayRun& run, std::string_view text) {
   return run.log.find(mazovia::ToUtf8(text)) != std::string::npos;
 }
-
-void CopyFonts() { fs::copy(fs::path(ALEMBO_RUN_DIR) / "DATA", "DATA", fs::copy_options::recursive); }
 
 // The reference file every case starts from: three topics, the legend's
 // "Gazy" among them.
