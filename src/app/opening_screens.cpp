@@ -27,6 +27,8 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour) {
   bgi::line(x1, y1, x2, y2);
 }
 
+}  // namespace
+
 // H2O: the bond as a shaded rod, the red oxygen between two blue hydrogens,
 // and their letters.
 void DrawWaterMolecule(int x, int y) {
@@ -40,8 +42,6 @@ void DrawWaterMolecule(int x, int y) {
   DrawText(x + 201, y + 204, "H");
   DrawText(x + 137, y + 204, "O");
 }
-
-}  // namespace
 
 void ShowSplash(int x, int y) {
   bgi::cleardevice();

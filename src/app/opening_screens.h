@@ -8,6 +8,9 @@
 // The exit confirmation's own button box.
 inline ButtonBox exit_box;
 
+// The logo screen's water molecule, H2O, for the logo at (x, y): its atoms
+// centred on row y + 222, from x + 61 to x + 227.
+void DrawWaterMolecule(int x, int y);
 // The logo screen, kept for 999 ms; the caller then draws the table.
 void ShowSplash(int x, int y);
 // Resets the mouse driver. Without one, shows the warning, waits for a key

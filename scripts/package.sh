@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds the Debian package alembo_VERSION-1_ARCH.deb with CPack from the
+# build in $BUILD (default build-package/, configured here without tests
+# or benchmarks), and checks it with lintian when lintian is installed.
+# Prints the package's path last.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh --package
+BUILD="${BUILD:-build-package}"
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALEMBO_TESTS=OFF -DALEMBO_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$BUILD" -j"$(nproc)"
+(cd "$BUILD" && cpack -G DEB >/dev/null)
+package=$(ls -t "$BUILD"/alembo_*.deb | head -n 1)
+if command -v lintian >/dev/null; then
+  # Lintian's errors fail the build; its warnings are shown.
+  lintian --fail-on error --suppress-tags-from-file packaging/lintian-overrides "$package" >&2
+fi
+echo "$package"
