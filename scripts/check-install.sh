@@ -32,10 +32,17 @@ printf 'Gazy\r\nTekst nauczyciela o gazach.\r\n*END\r\n' >kolbex.ptc
 printf 'click 250 115\nwait 300\nkey Esc\nkey Ctrl+X\n' >gases.txt
 [ "$("$alembo" --replay gases.txt --log log.txt | tail -n 1)" = "exit 0" ] || fail "the teacher's run did not end with exit 0"
 grep -q 'Tekst nauczyciela' log.txt || fail "the teacher's text was not shown"
-[ "$(ls)" = "$(printf 'gases.txt\nkolbex.ptc\nlog.txt')" ] || fail "the teacher's directory gained files: $(ls)"
+# The installed quiz file stands in for the one the teacher has not got.
+printf 'key Ctrl+G\nwait 300\nkey z\nwait 300\nkey Esc\nkey Ctrl+X\n' >quiz.txt
+[ "$("$alembo" --replay quiz.txt --log quiz.log | tail -n 1)" = "exit 0" ] || fail "the teacher's quiz run did not end with exit 0"
+grep -q '"Pyt\.: ' quiz.log || fail "the compound quiz did not start with the installed quiz file"
+[ "$(ls)" = "$(printf 'gases.txt\nkolbex.ptc\nlog.txt\nquiz.log\nquiz.txt')" ] || fail "the teacher's directory gained files: $(ls)"
 
 for tool in alembo-replay alembo-check-reference alembo-check-quiz; do
   [ -x "$prefix/bin/$tool" ] || fail "$tool is not installed"
+done
+for page in man/man1/alembo.1.gz man/pl/man1/alembo.1.gz man/man1/alembo-replay.1.gz; do
+  [ -f "$prefix/share/$page" ] || fail "the manual page $page is not installed"
 done
 "$prefix/bin/alembo-check-quiz" "$prefix/share/alembo/KX-TEST.PTC" >/dev/null || fail "the shipped quiz file does not check clean"
 if command -v desktop-file-validate >/dev/null; then
