@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --package
 BUILD="${BUILD:-build-package}"
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALEMBO_TESTS=OFF -DALEMBO_BENCHMARKS=OFF >/dev/null
+  # Debian's hardening flags, all of them.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALEMBO_TESTS=OFF -DALEMBO_BENCHMARKS=OFF >/dev/null
 fi
 cmake --build "$BUILD" -j"$(nproc)"
 (cd "$BUILD" && cpack -G DEB >/dev/null)
