@@ -162,21 +162,6 @@ TEST_F(OffscreenPresents, TheWindowShowsThePageAfterEveryKindOfChange) {
   PresentAndCompare("a page flip");
 }
 
-TEST(ChangedRect, BoundsEveryChangedPixel) {
-  bgi::Page before;
-  bgi::Page after;
-  EXPECT_FALSE(platform::ChangedRect(before, after).has_value());
-  after.pixels[5 * 640 + 7] = 1;
-  after.pixels[9 * 640 + 3] = 2;
-  after.pixels[9 * 640 + 600] = 3;
-  const auto r = platform::ChangedRect(before, after);
-  ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->x1, 3);
-  EXPECT_EQ(r->y1, 5);
-  EXPECT_EQ(r->x2, 600);
-  EXPECT_EQ(r->y2, 9);
-}
-
 struct PastTheRangeCase {
   const char* name;
   bool focused;

@@ -22,10 +22,6 @@ void MapPalette(WindowState& state) {
     state.surface_colours[i] = SDL_MapRGB(state.surface->format, palette[i].red, palette[i].green, palette[i].blue);
 }
 
-const bgi::Page& VisualPage() {
-  return bgi::graphics.pages[static_cast<std::size_t>(bgi::graphics.visual_page)];
-}
-
 // Writes the screen rectangle into the surface, scaled into the screen's
 // place there; each surface pixel takes the screen pixel under it, as the
 // pointer's mapping does. Returns the surface rectangle written.
@@ -38,7 +34,7 @@ SDL_Rect DrawRect(WindowState& state, const PixelRect& fit, const ScreenRect& r)
   const int bytes = surface->format->BytesPerPixel;
   std::vector<int> source_x(static_cast<std::size_t>(out.w));
   for (int i = 0; i < out.w; ++i) source_x[static_cast<std::size_t>(i)] = (out.x + i - fit.x) * kWidth / fit.width;
-  const auto& pixels = state.shown.pixels;
+  const auto& pixels = state.shown.page.pixels;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   for (int row = 0; row < out.h; ++row) {
     const int source_y = (out.y + row - fit.y) * kHeight / fit.height;
@@ -104,68 +100,11 @@ void CloseWindow(WindowState& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool ScreenChanged(WindowState& state) {
-  const std::uint64_t changes = bgi::graphics.visual_changes;
-  if (state.window_needs_screen || bgi::graphics.background != state.shown_background ||
-      bgi::graphics.visual_page != state.shown_visual_page)
-    return true;
-  if (changes == state.shown_changes) return false;
-  if (changes == state.differs_at_changes) return true;
-  // Only where drawing wrote since the last present can the screen differ;
-  // the rectangle found there serves the present, while nothing is drawn.
-  const bgi::DrawnRect drawn = bgi::TakeDrawnRect(bgi::graphics.visual_page);
-  if (!drawn.Empty()) state.unshown.Add(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
-  state.differing.reset();
-  if (!state.unshown.Empty())
-    state.differing = ChangedRect(state.shown, VisualPage(),
-                                  {state.unshown.x1, state.unshown.y1, state.unshown.x2, state.unshown.y2});
-  if (state.differing) {
-    state.differs_at_changes = changes;
-    return true;
-  }
-  state.unshown = bgi::DrawnRect{};
-  state.shown_changes = changes;
-  return false;
-}
-
-std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after, const ScreenRect& within) {
-  std::optional<ScreenRect> changed;
-  const std::size_t width = static_cast<std::size_t>(within.x2 - within.x1 + 1);
-  for (int y = within.y1; y <= within.y2; ++y) {
-    const std::uint8_t* a = before.pixels.data() + y * kWidth;
-    const std::uint8_t* b = after.pixels.data() + y * kWidth;
-    if (std::memcmp(a + within.x1, b + within.x1, width) == 0) continue;
-    int x1 = within.x1;
-    while (a[x1] == b[x1]) ++x1;
-    int x2 = within.x2;
-    while (a[x2] == b[x2]) --x2;
-    if (!changed) changed = ScreenRect{x1, y, x2, y};
-    changed->x1 = std::min(changed->x1, x1);
-    changed->x2 = std::max(changed->x2, x2);
-    changed->y2 = y;
-  }
-  return changed;
-}
-
 void Present(WindowState& state, std::uint64_t now_us) {
   SDL_Surface* surface = SDL_GetWindowSurface(state.window);
   if (surface == nullptr) return;
-  const bool whole = state.window_needs_screen || surface != state.surface ||
-                     state.shown_background != bgi::graphics.background ||
-                     state.shown_visual_page != bgi::graphics.visual_page;
-  if (!whole) ScreenChanged(state);
-  const std::optional<ScreenRect> changed = whole ? ScreenRect{0, 0, kWidth - 1, kHeight - 1} : state.differing;
-  if (whole) {
-    state.shown = VisualPage();
-  } else if (!state.unshown.Empty()) {
-    // Drawing wrote only there since the last present: the rest is shown.
-    const bgi::DrawnRect& r = state.unshown;
-    for (int y = r.y1; y <= r.y2; ++y)
-      std::memcpy(state.shown.pixels.data() + y * kWidth + r.x1, VisualPage().pixels.data() + y * kWidth + r.x1,
-                  static_cast<std::size_t>(r.x2 - r.x1 + 1));
-  }
-  state.shown_background = bgi::graphics.background;
-  state.shown_visual_page = bgi::graphics.visual_page;
+  const bool whole = surface != state.surface || NeedsWholeScreen(state.shown);
+  const std::optional<ScreenRect> changed = TakeScreenToShow(state.shown, whole);
   state.surface = surface;
   const PixelRect fit = FitScreen(surface->w, surface->h);
   if (whole) {
@@ -178,11 +117,7 @@ void Present(WindowState& state, std::uint64_t now_us) {
     const SDL_Rect out = DrawRect(state, fit, *changed);
     SDL_UpdateWindowSurfaceRects(state.window, &out, 1);
   }
-  state.shown_changes = bgi::graphics.visual_changes;
-  state.unshown = bgi::DrawnRect{};
-  bgi::TakeDrawnRect(bgi::graphics.visual_page);
-  state.window_needs_screen = false;
-  state.last_present_us = now_us;
+  state.pacing.last_present_us = now_us;
   ++state.frames_presented;
 }
 
@@ -196,7 +131,7 @@ PixelRect ScreenInWindow(const WindowState& state) {
 void ToggleFullScreen(WindowState& state) {
   const bool full = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(state.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  state.window_needs_screen = true;
+  state.shown.needs_whole = true;
 }
 
 void MeasureFrame(WindowState& state) {
@@ -205,7 +140,7 @@ void MeasureFrame(WindowState& state) {
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state.window), &mode) == 0 && mode.refresh_rate > 0)
     rate_hz = mode.refresh_rate;
   // Rounded up, so that two presents never fall in one refresh.
-  state.frame_us = (1'000'000u + static_cast<unsigned>(rate_hz) - 1) / static_cast<unsigned>(rate_hz);
+  state.pacing.frame_us = (1'000'000u + static_cast<unsigned>(rate_hz) - 1) / static_cast<unsigned>(rate_hz);
 }
 
 }  // namespace platform

@@ -18,17 +18,9 @@ bool OpenWindow(WindowState& state);
 // Closes the window and stops SDL's video.
 void CloseWindow(WindowState& state);
 
-// True when the window shows something other than the screen. Drawing that
-// left every pixel as it was counts as no change: blink loops draw the same
-// caret again on every pass.
-bool ScreenChanged(WindowState& state);
 // Shows the visual page, letterboxed at the largest whole scale.
 void Present(WindowState& state, std::uint64_t now_us);
 
-// The screen rectangle in which two pages differ, looked for within the
-// rectangle given; none when they are the same there.
-std::optional<ScreenRect> ChangedRect(const bgi::Page& before, const bgi::Page& after,
-                                      const ScreenRect& within = {0, 0, bgi::kScreenWidth - 1, bgi::kScreenHeight - 1});
 
 // Where the screen lies in the window, in window coordinates.
 PixelRect ScreenInWindow(const WindowState& state);

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/window_host/bios_clock.h"
+#include "platform/pacing/bios_clock.h"
 #include "platform/window_host/events.h"
 #include "platform/window_host/pointer.h"
 #include "platform/window_host/screen.h"
-#include "platform/window_host/wait_policy.h"
+#include "platform/pacing/wait_policy.h"
 #include "platform/window_host/window_state.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ int TimeoutMs(std::uint64_t now_us, std::uint64_t wake_us) {
 }
 
 void Take(WindowState& state, const SDL_Event& event) {
-  if (const auto device = TakeEvent(state, event)) NoteChanged(state, *device);
+  if (const auto device = TakeEvent(state, event)) NoteChanged(state.pacing, *device);
 }
 
 // Asking the display for its events costs more than the program's polls
@@ -53,8 +53,7 @@ void TakePendingEvents(WindowState& state) {
 void PresentIfDue(WindowState& state) {
   if (state.window == nullptr) return;
   const std::uint64_t now_us = NowUs();
-  // The clock first: comparing the screen costs more.
-  if (now_us - state.last_present_us >= state.frame_us && ScreenChanged(state)) Present(state, now_us);
+  if (PresentDue(state.pacing, state.shown, now_us)) Present(state, now_us);
 }
 
 }  // namespace
@@ -67,8 +66,8 @@ bool WindowHost::OpenScreen() {
   WindowState& state = *state_;
   if (state.window != nullptr) return true;
   if (!OpenWindow(state)) return false;
-  state.unseen = {};
-  state.quiet_polls = 0;
+  state.pacing.unseen = {};
+  state.pacing.quiet_polls = 0;
   state.has_focus = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   state.system_pointer.reset();
   state.drop_next_text = false;
@@ -85,7 +84,7 @@ void WindowHost::PollInput(InputDevice device) {
   WindowState& state = *state_;
   TakePendingEvents(state);
   PresentIfDue(state);
-  const PollWait wait = DecidePollWait(state, device, NowUs());
+  const PollWait wait = DecidePollWait(state.pacing, state.shown, device, NowUs());
   if (state.window != nullptr && wait.waits) {
     SDL_Event event;
     const int got = wait.until_us ? SDL_WaitEventTimeout(&event, TimeoutMs(NowUs(), *wait.until_us))
@@ -95,7 +94,7 @@ void WindowHost::PollInput(InputDevice device) {
     TakePendingEvents(state);
     PresentIfDue(state);
   }
-  NotePolled(state, device);
+  NotePolled(state.pacing, device);
 }
 
 void WindowHost::Delay(std::uint32_t delay_ms) {
@@ -110,20 +109,19 @@ void WindowHost::Delay(std::uint32_t delay_ms) {
       SDL_Delay(static_cast<Uint32>(TimeoutMs(now_us, end_us)));
       continue;
     }
-    const std::uint64_t wake_us = std::min(end_us, HeldBackFrameUs(state).value_or(end_us));
+    const std::uint64_t wake_us = std::min(end_us, HeldBackFrameUs(state.pacing, state.shown).value_or(end_us));
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, TimeoutMs(now_us, wake_us)) != 0) Take(state, event);
     state.last_pump_us = NowUs();
   }
-  state.last_delay_end_us = NowUs();
+  state.pacing.last_delay_end_us = NowUs();
 }
 
 std::uint32_t WindowHost::TimeOfDayMs() {
   WindowState& state = *state_;
   const std::uint32_t local_ms = LocalMsSinceMidnight();
   // The program can next see the time change at the next tick.
-  state.clock_change_us = NowUs() + MsToNextBiosTick(local_ms) * 1000ull;
-  state.quiet_polls = 0;
+  NoteClockRead(state.pacing, NowUs() + MsToNextBiosTick(local_ms) * 1000ull);
   return BiosTimeOfDayMs(local_ms);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/window_host/bios_clock.h"
+#include "platform/pacing/bios_clock.h"
 
 #include <algorithm>
 #include <ctime>

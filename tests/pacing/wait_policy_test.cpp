@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "platform/graphics/graphics.h"
-#include "platform/window_host/screen.h"
-#include "platform/window_host/wait_policy.h"
+#include "platform/pacing/shown_screen.h"
+#include "platform/pacing/wait_policy.h"
 
 namespace {
 
 using platform::InputDevice;
-using platform::WindowState;
+using platform::Pacing;
+using platform::ShownScreen;
 
 constexpr std::uint64_t kNowUs = 10'000'000;
 constexpr std::uint64_t kFrameUs = 16'667;
@@ -53,25 +54,27 @@ const WaitCase kWaitCases[] = {
 class WaitPolicy : public ::testing::Test {
  protected:
   void SetUp() override { bgi::graphics = bgi::GraphicsState{}; }
-  std::unique_ptr<WindowState> state_ = std::make_unique<WindowState>();
+  Pacing pacing_;
+  std::unique_ptr<ShownScreen> shown_ = std::make_unique<ShownScreen>();
 };
 
 TEST_F(WaitPolicy, PollWaitsUntilTheNextThingDue) {
   for (const WaitCase& c : kWaitCases) {
     SCOPED_TRACE(c.name);
-    WindowState& state = *state_;
-    state = WindowState{};
+    Pacing& pacing = pacing_;
+    pacing = Pacing{};
+    *shown_ = ShownScreen{};
     bgi::graphics = bgi::GraphicsState{};
-    state.frame_us = kFrameUs;
-    state.last_present_us = NowPlus(-5'000);
-    state.unseen[0] = {c.keyboard_unseen, 0};
-    if (c.mouse_unseen_polls >= 0) state.unseen[1] = {true, c.mouse_unseen_polls};
+    pacing.frame_us = kFrameUs;
+    pacing.last_present_us = NowPlus(-5'000);
+    pacing.unseen[0] = {c.keyboard_unseen, 0};
+    if (c.mouse_unseen_polls >= 0) pacing.unseen[1] = {true, c.mouse_unseen_polls};
     if (c.screen_drawn) bgi::putpixel(0, 0, 4);
-    if (c.delay_ended_us_ago) state.last_delay_end_us = NowPlus(-*c.delay_ended_us_ago);
-    if (c.clock_change_in_us) state.clock_change_us = NowPlus(*c.clock_change_in_us);
-    state.quiet_polls = c.quiet_polls;
+    if (c.delay_ended_us_ago) pacing.last_delay_end_us = NowPlus(-*c.delay_ended_us_ago);
+    if (c.clock_change_in_us) pacing.clock_change_us = NowPlus(*c.clock_change_in_us);
+    pacing.quiet_polls = c.quiet_polls;
 
-    const platform::PollWait wait = platform::DecidePollWait(state, InputDevice::kKeyboard, kNowUs);
+    const platform::PollWait wait = platform::DecidePollWait(pacing, *shown_, InputDevice::kKeyboard, kNowUs);
     EXPECT_EQ(wait.waits, c.waits);
     ASSERT_EQ(wait.until_us.has_value(), c.until_in_us.has_value());
     if (c.until_in_us) {
@@ -83,27 +86,27 @@ TEST_F(WaitPolicy, PollWaitsUntilTheNextThingDue) {
 // The program draws right after a delay, then only polls: the frame it
 // drew must be shown within a display frame, not wait for some later event.
 TEST_F(WaitPolicy, AFrameDrawnAfterADelayIsShownWhenTheProgramGoesIdle) {
-  WindowState& state = *state_;
-  state.frame_us = kFrameUs;
-  state.last_present_us = NowPlus(-1'000);
-  state.last_delay_end_us = kNowUs;
+  Pacing& pacing = pacing_;
+  pacing.frame_us = kFrameUs;
+  pacing.last_present_us = NowPlus(-1'000);
+  pacing.last_delay_end_us = kNowUs;
   bgi::putpixel(0, 0, 9);
   std::uint64_t now_us = kNowUs;
   for (int poll = 0; poll < 4 * platform::kPollsPerPass; ++poll, now_us += 3) {
-    const platform::PollWait wait = platform::DecidePollWait(state, InputDevice::kMouse, now_us);
+    const platform::PollWait wait = platform::DecidePollWait(pacing, *shown_, InputDevice::kMouse, now_us);
     if (wait.waits) {
       ASSERT_TRUE(wait.until_us.has_value()) << "waits for an event with the frame unshown, poll " << poll;
       EXPECT_LE(*wait.until_us, kNowUs + kFrameUs);
       return;
     }
-    platform::NotePolled(state, InputDevice::kMouse);
+    platform::NotePolled(pacing, InputDevice::kMouse);
   }
   FAIL() << "the polls never waited";
 }
 
 struct ScreenCase {
   const char* name;
-  bool window_needs_screen;
+  bool needs_whole;  // the host lost what it showed
   bool drawn;           // a drawing operation touched the visual page
   bool pixels_changed;  // and changed a pixel
   int background;       // setbkcolor since: colour 0 shows differently
@@ -121,30 +124,45 @@ const ScreenCase kScreenCases[] = {
 TEST_F(WaitPolicy, ScreenChangesOnlyWhenAPixelDoes) {
   for (const ScreenCase& c : kScreenCases) {
     SCOPED_TRACE(c.name);
-    WindowState& state = *state_;
-    state = WindowState{};
+    ShownScreen& shown = *shown_;
+    shown = ShownScreen{};
     bgi::graphics = bgi::GraphicsState{};
-    state.window_needs_screen = c.window_needs_screen;
+    shown.needs_whole = c.needs_whole;
     // Drawing that changes a pixel, or draws it again as it was.
     if (c.drawn) bgi::putpixel(34, 1, c.pixels_changed ? 15 : 0);
     bgi::graphics.background = c.background;
-    EXPECT_EQ(platform::ScreenChanged(state), c.changed);
-    EXPECT_EQ(platform::ScreenChanged(state), c.changed) << "asked again";
+    EXPECT_EQ(platform::ScreenChanged(shown), c.changed);
+    EXPECT_EQ(platform::ScreenChanged(shown), c.changed) << "asked again";
   }
 }
 
 TEST_F(WaitPolicy, PollingSeesItsDeviceAndCountsForTheOther) {
-  WindowState& state = *state_;
-  platform::NoteChanged(state, InputDevice::kKeyboard);
-  platform::NoteChanged(state, InputDevice::kMouse);
-  platform::NotePolled(state, InputDevice::kMouse);
-  EXPECT_FALSE(state.unseen[1].pending);
-  EXPECT_TRUE(state.unseen[0].pending);
-  EXPECT_EQ(state.unseen[0].polls, 1);
-  for (int i = 0; i < 20; ++i) platform::NotePolled(state, InputDevice::kMouse);
-  EXPECT_EQ(state.unseen[0].polls, platform::kPollsPerPass);
-  platform::NotePolled(state, InputDevice::kKeyboard);
-  EXPECT_FALSE(state.unseen[0].pending);
+  Pacing& pacing = pacing_;
+  platform::NoteChanged(pacing, InputDevice::kKeyboard);
+  platform::NoteChanged(pacing, InputDevice::kMouse);
+  platform::NotePolled(pacing, InputDevice::kMouse);
+  EXPECT_FALSE(pacing.unseen[1].pending);
+  EXPECT_TRUE(pacing.unseen[0].pending);
+  EXPECT_EQ(pacing.unseen[0].polls, 1);
+  for (int i = 0; i < 20; ++i) platform::NotePolled(pacing, InputDevice::kMouse);
+  EXPECT_EQ(pacing.unseen[0].polls, platform::kPollsPerPass);
+  platform::NotePolled(pacing, InputDevice::kKeyboard);
+  EXPECT_FALSE(pacing.unseen[0].pending);
+}
+
+TEST(ChangedRect, BoundsEveryChangedPixel) {
+  bgi::Page before;
+  bgi::Page after;
+  EXPECT_FALSE(platform::ChangedRect(before, after).has_value());
+  after.pixels[5 * 640 + 7] = 1;
+  after.pixels[9 * 640 + 3] = 2;
+  after.pixels[9 * 640 + 600] = 3;
+  const auto r = platform::ChangedRect(before, after);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->x1, 3);
+  EXPECT_EQ(r->y1, 5);
+  EXPECT_EQ(r->x2, 600);
+  EXPECT_EQ(r->y2, 9);
 }
 
 struct QuietCase {
@@ -163,13 +181,13 @@ const QuietCase kQuietCases[] = {
 TEST_F(WaitPolicy, QuietPollsCountPollsWithoutDrawing) {
   for (const QuietCase& c : kQuietCases) {
     SCOPED_TRACE(c.name);
-    WindowState& state = *state_;
-    state = WindowState{};
-    state.changes_at_last_poll = bgi::graphics.visual_changes;
+    Pacing& pacing = pacing_;
+    pacing = Pacing{};
+    pacing.changes_at_last_poll = bgi::graphics.visual_changes;
     if (c.drawn_since_last_poll) ++bgi::graphics.visual_changes;
-    state.quiet_polls = c.quiet_before;
-    platform::NotePolled(state, InputDevice::kKeyboard);
-    EXPECT_EQ(state.quiet_polls, c.quiet_after);
+    pacing.quiet_polls = c.quiet_before;
+    platform::NotePolled(pacing, InputDevice::kKeyboard);
+    EXPECT_EQ(pacing.quiet_polls, c.quiet_after);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/window_host/bios_clock.h"
+#include "platform/pacing/bios_clock.h"
 
 namespace {
 
