@@ -7,6 +7,7 @@ packages="build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
 googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux"
 [ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth xdotool"
 [ "${1:-}" = "--fuzz" ] && packages="$packages clang libclang-rt-14-dev"
+[ "${1:-}" = "--web" ] && packages="$packages emscripten"
 [ "${1:-}" = "--package" ] && packages="$packages dpkg-dev file lintian appstream desktop-file-utils groff man-db"
 
 missing=""
