@@ -99,7 +99,7 @@ TEST_F(WaitPolicy, AFrameDrawnAfterADelayIsShownWhenTheProgramGoesIdle) {
       EXPECT_LE(*wait.until_us, kNowUs + kFrameUs);
       return;
     }
-    platform::NotePolled(pacing, InputDevice::kMouse);
+    platform::NotePolled(pacing, *shown_, InputDevice::kMouse);
   }
   FAIL() << "the polls never waited";
 }
@@ -140,13 +140,13 @@ TEST_F(WaitPolicy, PollingSeesItsDeviceAndCountsForTheOther) {
   Pacing& pacing = pacing_;
   platform::NoteChanged(pacing, InputDevice::kKeyboard);
   platform::NoteChanged(pacing, InputDevice::kMouse);
-  platform::NotePolled(pacing, InputDevice::kMouse);
+  platform::NotePolled(pacing, *shown_, InputDevice::kMouse);
   EXPECT_FALSE(pacing.unseen[1].pending);
   EXPECT_TRUE(pacing.unseen[0].pending);
   EXPECT_EQ(pacing.unseen[0].polls, 1);
-  for (int i = 0; i < 20; ++i) platform::NotePolled(pacing, InputDevice::kMouse);
+  for (int i = 0; i < 20; ++i) platform::NotePolled(pacing, *shown_, InputDevice::kMouse);
   EXPECT_EQ(pacing.unseen[0].polls, platform::kPollsPerPass);
-  platform::NotePolled(pacing, InputDevice::kKeyboard);
+  platform::NotePolled(pacing, *shown_, InputDevice::kKeyboard);
   EXPECT_FALSE(pacing.unseen[0].pending);
 }
 
@@ -167,26 +167,29 @@ TEST(ChangedRect, BoundsEveryChangedPixel) {
 
 struct QuietCase {
   const char* name;
-  bool drawn_since_last_poll;
+  int drawn_colour;  // -1: nothing drawn since the last poll; else a pixel put in it
   int quiet_before;
   int quiet_after;
 };
 
 const QuietCase kQuietCases[] = {
-    {"a quiet poll counts", false, 3, 4},
-    {"drawing starts the count again", true, 5, 1},
-    {"the count stops at a pass", false, platform::kPollsPerPass, platform::kPollsPerPass},
+    {"a quiet poll counts", -1, 3, 4},
+    {"a changed pixel starts the count again", 15, 5, 1},
+    {"drawing the screen as it was shown counts as quiet", 0, 5, 6},
+    {"the count stops at a pass", -1, platform::kPollsPerPass, platform::kPollsPerPass},
 };
 
-TEST_F(WaitPolicy, QuietPollsCountPollsWithoutDrawing) {
+TEST_F(WaitPolicy, QuietPollsCountPollsThatLeftTheScreenAsShown) {
   for (const QuietCase& c : kQuietCases) {
     SCOPED_TRACE(c.name);
     Pacing& pacing = pacing_;
     pacing = Pacing{};
+    *shown_ = ShownScreen{};
+    bgi::graphics = bgi::GraphicsState{};
     pacing.changes_at_last_poll = bgi::graphics.visual_changes;
-    if (c.drawn_since_last_poll) ++bgi::graphics.visual_changes;
+    if (c.drawn_colour >= 0) bgi::putpixel(3, 3, c.drawn_colour);
     pacing.quiet_polls = c.quiet_before;
-    platform::NotePolled(pacing, InputDevice::kKeyboard);
+    platform::NotePolled(pacing, *shown_, InputDevice::kKeyboard);
     EXPECT_EQ(pacing.quiet_polls, c.quiet_after);
   }
 }

@@ -54,13 +54,13 @@ void NoteChanged(Pacing& pacing, InputDevice device) {
   pacing.quiet_polls = 0;
 }
 
-void NotePolled(Pacing& pacing, InputDevice device) {
+void NotePolled(Pacing& pacing, ShownScreen& shown, InputDevice device) {
   Unseen(pacing, device) = {};
   for (UnseenChange& change : pacing.unseen)
     if (change.pending) CountPoll(change.polls);
   if (bgi::graphics.visual_changes != pacing.changes_at_last_poll) {
     pacing.changes_at_last_poll = bgi::graphics.visual_changes;
-    pacing.quiet_polls = 0;
+    if (ScreenChanged(shown)) pacing.quiet_polls = 0;
   }
   CountPoll(pacing.quiet_polls);
 }

@@ -42,7 +42,7 @@ struct Pacing {
   // When the time of day the program last read changes; 0 until it reads it.
   std::uint64_t clock_change_us = 0;
   // Polls in a row in which the program neither got input, nor read the
-  // time, nor drew on the screen; and what it had drawn at the last poll.
+  // time, nor changed the screen; and what it had drawn at the last poll.
   int quiet_polls = 0;
   std::uint64_t changes_at_last_poll = 0;
   // When the last Delay ended; a recent one means delays pace the program.
@@ -60,7 +60,9 @@ PollWait DecidePollWait(Pacing& pacing, ShownScreen& shown, InputDevice device, 
 // Records an event that changed device's state.
 void NoteChanged(Pacing& pacing, InputDevice device);
 // Records the end of a poll of device: its changes are the program's now.
-void NotePolled(Pacing& pacing, InputDevice device);
+// Drawing since the last poll that left the screen as it was shown (a
+// window that writes its values again on every pass) keeps the poll quiet.
+void NotePolled(Pacing& pacing, ShownScreen& shown, InputDevice device);
 // Records that the program read the time of day, which next changes at
 // change_us.
 void NoteClockRead(Pacing& pacing, std::uint64_t change_us);

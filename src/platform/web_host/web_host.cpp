@@ -119,7 +119,7 @@ void WebHost::PollInput(InputDevice device) {
     TakePendingEvents();
     PresentIfDue();
   }
-  NotePolled(pacing_, device);
+  NotePolled(pacing_, shown_, device);
 }
 
 void WebHost::Delay(std::uint32_t delay_ms) {

@@ -94,7 +94,7 @@ void WindowHost::PollInput(InputDevice device) {
     TakePendingEvents(state);
     PresentIfDue(state);
   }
-  NotePolled(state.pacing, device);
+  NotePolled(state.pacing, state.shown, device);
 }
 
 void WindowHost::Delay(std::uint32_t delay_ms) {
