@@ -8,6 +8,11 @@ googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux"
 [ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth xdotool"
 [ "${1:-}" = "--fuzz" ] && packages="$packages clang libclang-rt-14-dev"
 [ "${1:-}" = "--web" ] && packages="$packages emscripten"
+if [ "${1:-}" = "--browser" ]; then
+  packages="$packages chromium"
+  # A machine's own Node.js (with its npm) serves; Debian's otherwise.
+  command -v npm >/dev/null || packages="$packages npm"
+fi
 [ "${1:-}" = "--package" ] && packages="$packages dpkg-dev file lintian appstream desktop-file-utils groff man-db"
 
 missing=""

@@ -1,9 +1,11 @@
-// alembo-png-compare ACTUAL GOLDEN: compares two PNG files pixel by pixel,
-// by their colours, so that a golden saved by another tool still matches.
+// alembo-png-compare [--except X Y W H] ACTUAL GOLDEN: compares two PNG
+// files pixel by pixel, by their colours, so that a golden saved by another
+// tool still matches; --except leaves out a rectangle (a pointer's square).
 // Exit status 0 when they are the same, 1 when they differ, 2 when one
 // cannot be read.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,8 +21,14 @@ std::string ColourAt(const platform::RgbImage& image, std::size_t pixel) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  long except[4] = {0, 0, 0, 0};
+  if (argc == 8 && std::strcmp(argv[1], "--except") == 0) {
+    for (int i = 0; i < 4; ++i) except[i] = std::strtol(argv[2 + i], nullptr, 10);
+    argv += 5;
+    argc -= 5;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: alembo-png-compare ACTUAL GOLDEN\n");
+    std::fprintf(stderr, "usage: alembo-png-compare [--except X Y W H] ACTUAL GOLDEN\n");
     return 2;
   }
   const auto actual = platform::ReadPngRgb(argv[1]);
@@ -38,8 +46,12 @@ int main(int argc, char** argv) {
   const std::size_t pixels = width * static_cast<std::size_t>(actual->height);
   std::size_t differing = 0;
   std::size_t first = 0;
+  const auto left_out = [&](std::size_t i) {
+    const auto x = static_cast<long>(i % width), y = static_cast<long>(i / width);
+    return x >= except[0] && x < except[0] + except[2] && y >= except[1] && y < except[1] + except[3];
+  };
   for (std::size_t i = 0; i < pixels; ++i) {
-    if (std::memcmp(&actual->rgb[i * 3], &golden->rgb[i * 3], 3) == 0) continue;
+    if (std::memcmp(&actual->rgb[i * 3], &golden->rgb[i * 3], 3) == 0 || left_out(i)) continue;
     if (differing++ == 0) first = i;
   }
   if (differing == 0) return 0;

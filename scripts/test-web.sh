@@ -1,0 +1,15 @@
+#!/bin/sh
+# The browser test: builds the site (scripts/build-web.sh), installs
+# Chromium (Debian's package) and puppeteer-core (npm, the version locked in
+# tests/web/package-lock.json) when missing, and plays tests/web/browser_flow.txt
+# both through alembo-replay and in headless Chromium, comparing the shots.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/build-web.sh >/dev/null
+./scripts/install-deps.sh --browser
+node_dir=build-web/node
+mkdir -p "$node_dir"
+cp tests/web/package.json tests/web/package-lock.json "$node_dir"/
+(cd "$node_dir" && npm ci --silent --no-audit --no-fund)
+NODE_PATH="$(pwd)/$node_dir/node_modules" node tests/web/browser_test.js build-web/site build/run/alembo-replay \
+  build/run tests/web/browser_flow.txt build-web/browser-test build/tests/replay/alembo-png-compare

@@ -1,0 +1,116 @@
+// node browser_test.js SITE REPLAY RUN_DIR SCRIPT WORK PNG_COMPARE
+//
+// Plays a replay script through alembo-replay and, the same input, through
+// the web build in headless Chromium, and compares every shot of the one
+// with the canvas of the other at the same point, pixel for pixel but for
+// the pointer's square. The site is served from 127.0.0.1 by this script.
+// Exit status 0 when all match and the program ended in the page too.
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [site, replay, runDir, scriptPath, work, pngCompare] = process.argv.slice(2).map((p) => path.resolve(p));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+
+function serve() {
+  const server = http.createServer((request, response) => {
+    const file = path.join(site, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+    if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// A script's key name as the keydown a browser gives for it: its key
+// value, its code (the key's position) and the modifiers held.
+function keydown(name) {
+  const parts = name.split('+');
+  const last = parts.pop();
+  const named = { Esc: 'Escape', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete', Up: 'ArrowUp',
+    Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+  const held = (m) => parts.includes(m);
+  if (last === 'Space') return { key: ' ', code: 'Space', ctrlKey: held('Ctrl'), altKey: held('Alt'), shiftKey: held('Shift') };
+  if (last.length === 1) {
+    const lower = last.toLowerCase();
+    const code = /[a-z]/.test(lower) ? 'Key' + lower.toUpperCase() : /[0-9]/.test(lower) ? 'Digit' + lower : '';
+    const key = held('Shift') || last !== lower ? last.toUpperCase() : lower;
+    return { key, code, ctrlKey: held('Ctrl'), altKey: held('Alt'), shiftKey: held('Shift') || last !== lower };
+  }
+  const key = named[last] || last;
+  return { key, code: key, ctrlKey: held('Ctrl'), altKey: held('Alt'), shiftKey: held('Shift') };
+}
+
+// Keys go to the page as DOM events: the browser keeps some combinations
+// for itself (Ctrl+T opens a tab) when they come through its own input.
+async function press(page, name) {
+  await page.evaluate((init) => window.dispatchEvent(new KeyboardEvent('keydown', init)), keydown(name));
+}
+
+async function main() {
+  // The shots as the headless host makes them.
+  const replayDir = path.join(work, 'replay');
+  fs.rmSync(work, { recursive: true, force: true });
+  fs.mkdirSync(replayDir, { recursive: true });
+  fs.cpSync(path.join(runDir, 'DATA'), path.join(replayDir, 'DATA'), { recursive: true });
+  for (const file of ['KOLBEX.PTC', 'KX-TEST.PTC']) fs.copyFileSync(path.join(runDir, file), path.join(replayDir, file));
+  childProcess.execFileSync(replay, [path.resolve(scriptPath)], { cwd: replayDir, stdio: 'inherit' });
+
+  const server = await serve();
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: 'new',
+    args: ['--no-sandbox', '--window-size=800,600'] });
+  let failures = 0;
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => { console.log('page error: ' + error.message); failures++; });
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    const box = await (await page.$('#screen')).boundingBox();
+    let pointer = { x: 320, y: 240 };
+    for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
+      const words = line.trim().split(/\s+/);
+      const [command, a, b] = words;
+      if (!command || command.startsWith('#')) continue;
+      if (command === 'key') await press(page, a);
+      else if (command === 'type') for (const c of line.trim().slice(5)) await press(page, c);
+      else if (command === 'click') {
+        pointer = { x: Number(a), y: Number(b) };
+        await page.mouse.click(box.x + pointer.x + 0.5, box.y + pointer.y + 0.5);
+      } else if (command === 'wait') await sleep(Number(a));
+      else if (command === 'shot') {
+        const shot = path.join(work, 'browser-' + a);
+        const data = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+        fs.writeFileSync(shot, Buffer.from(data.split(',')[1], 'base64'));
+        const compare = childProcess.spawnSync(pngCompare,
+          ['--except', String(pointer.x), String(pointer.y), '16', '16', shot, path.join(replayDir, a)]);
+        if (compare.status !== 0) {
+          console.log(`${a}: the canvas differs from alembo-replay's shot: ${compare.stderr}`);
+          failures++;
+        } else {
+          console.log(`${a}: the same`);
+        }
+      } else throw new Error('the browser test does not play: ' + line);
+    }
+    const title = await page.title();
+    if (title !== 'Alembo (0)') {
+      console.log(`the page did not show the program's end: its title is "${title}"`);
+      failures++;
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+main().catch((error) => { console.log(error.stack); process.exit(1); });
