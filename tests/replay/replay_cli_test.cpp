@@ -61,13 +61,14 @@ TEST(ReplayCommandLine, SaysHowMuchWasPlayedWhenTheProgramEndsFirst) {
       {"wait 10\nkey Ctrl+X\n", "exit 0\n"},
       {"wait 10\n", "running\n"},
   };
+  // Files of this test's own: ctest runs the tests of this folder at once.
   const std::string here = std::filesystem::current_path().string();
   for (const auto& c : cases) {
-    std::ofstream("s.txt") << c.script;
+    std::ofstream("played.txt") << c.script;
     const std::string command = "cd '" ALEMBO_RUN_DIR "' && '" + std::string(ALEMBO_REPLAY) + "' '" + here +
-                                "/s.txt' >'" + here + "/out.txt'";
+                                "/played.txt' >'" + here + "/played_out.txt'";
     ASSERT_EQ(std::system(command.c_str()), 0) << c.script;
-    EXPECT_EQ(Contents("out.txt"), c.out) << c.script;
+    EXPECT_EQ(Contents("played_out.txt"), c.out) << c.script;
   }
 }
 
