@@ -53,7 +53,13 @@ const WaitCase kWaitCases[] = {
 
 class WaitPolicy : public ::testing::Test {
  protected:
-  void SetUp() override { bgi::graphics = bgi::GraphicsState{}; }
+  void SetUp() override { Fresh(); }
+  // A case's own start: no presents, no polls, a blank screen.
+  void Fresh() {
+    pacing_ = Pacing{};
+    *shown_ = ShownScreen{};
+    bgi::graphics = bgi::GraphicsState{};
+  }
   Pacing pacing_;
   std::unique_ptr<ShownScreen> shown_ = std::make_unique<ShownScreen>();
 };
@@ -61,10 +67,8 @@ class WaitPolicy : public ::testing::Test {
 TEST_F(WaitPolicy, PollWaitsUntilTheNextThingDue) {
   for (const WaitCase& c : kWaitCases) {
     SCOPED_TRACE(c.name);
+    Fresh();
     Pacing& pacing = pacing_;
-    pacing = Pacing{};
-    *shown_ = ShownScreen{};
-    bgi::graphics = bgi::GraphicsState{};
     pacing.frame_us = kFrameUs;
     pacing.last_present_us = NowPlus(-5'000);
     pacing.unseen[0] = {c.keyboard_unseen, 0};
@@ -124,9 +128,8 @@ const ScreenCase kScreenCases[] = {
 TEST_F(WaitPolicy, ScreenChangesOnlyWhenAPixelDoes) {
   for (const ScreenCase& c : kScreenCases) {
     SCOPED_TRACE(c.name);
+    Fresh();
     ShownScreen& shown = *shown_;
-    shown = ShownScreen{};
-    bgi::graphics = bgi::GraphicsState{};
     shown.needs_whole = c.needs_whole;
     // Drawing that changes a pixel, or draws it again as it was.
     if (c.drawn) bgi::putpixel(34, 1, c.pixels_changed ? 15 : 0);
@@ -182,10 +185,8 @@ const QuietCase kQuietCases[] = {
 TEST_F(WaitPolicy, QuietPollsCountPollsThatLeftTheScreenAsShown) {
   for (const QuietCase& c : kQuietCases) {
     SCOPED_TRACE(c.name);
+    Fresh();
     Pacing& pacing = pacing_;
-    pacing = Pacing{};
-    *shown_ = ShownScreen{};
-    bgi::graphics = bgi::GraphicsState{};
     pacing.changes_at_last_poll = bgi::graphics.visual_changes;
     if (c.drawn_colour >= 0) bgi::putpixel(3, 3, c.drawn_colour);
     pacing.quiet_polls = c.quiet_before;
