@@ -22,9 +22,14 @@ function fit() {
 window.addEventListener('resize', fit);
 fit();
 
+// In full screen the page asks for every key (the Keyboard Lock API, where
+// the browser has it), so that Ctrl+T, Ctrl+W and the like reach the program.
 function toggleFullScreen() {
-  if (document.fullscreenElement) document.exitFullscreen();
-  else document.documentElement.requestFullscreen();
+  if (document.fullscreenElement) {
+    document.exitFullscreen();
+    return;
+  }
+  document.documentElement.requestFullscreen().then(() => navigator.keyboard?.lock?.()).catch(() => {});
 }
 document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); canvas.focus(); });
 
