@@ -57,6 +57,20 @@ async function press(page, name) {
   await page.evaluate((init) => window.dispatchEvent(new KeyboardEvent('keydown', init)), keydown(name));
 }
 
+// The canvas once it has stayed the same for 300 ms (at most 10 s): the
+// browser runs in real time, and a busy machine may be slow to draw.
+async function settledCanvas(page) {
+  const canvasPng = () => page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  let last = await canvasPng();
+  for (let waited = 0, still = 0; still < 300 && waited < 10000; waited += 100) {
+    await sleep(100);
+    const now = await canvasPng();
+    still = now === last ? still + 100 : 0;
+    last = now;
+  }
+  return last;
+}
+
 async function main() {
   // The shots as the headless host makes them.
   const replayDir = path.join(work, 'replay');
@@ -85,11 +99,12 @@ async function main() {
       else if (command === 'type') for (const c of line.trim().slice(5)) await press(page, c);
       else if (command === 'click') {
         pointer = { x: Number(a), y: Number(b) };
-        await page.mouse.click(box.x + pointer.x + 0.5, box.y + pointer.y + 0.5);
+        // Held as a hand holds it, so that the program sees the press.
+        await page.mouse.click(box.x + pointer.x + 0.5, box.y + pointer.y + 0.5, { delay: 50 });
       } else if (command === 'wait') await sleep(Number(a));
       else if (command === 'shot') {
         const shot = path.join(work, 'browser-' + a);
-        const data = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+        const data = await settledCanvas(page);
         fs.writeFileSync(shot, Buffer.from(data.split(',')[1], 'base64'));
         const compare = childProcess.spawnSync(pngCompare,
           ['--except', String(pointer.x), String(pointer.y), '16', '16', shot, path.join(replayDir, a)]);
