@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/graphics/graphics.h"
+#include "platform/mouse_driver.h"
 #include "platform/pacing/shown_screen.h"
 #include "platform/pacing/wait_policy.h"
 
@@ -166,6 +167,40 @@ TEST(ChangedRect, BoundsEveryChangedPixel) {
   EXPECT_EQ(r->y1, 5);
   EXPECT_EQ(r->x2, 600);
   EXPECT_EQ(r->y2, 9);
+}
+
+// A touchpad's tap: the press and the release come in one batch of events.
+TEST_F(WaitPolicy, AQuickClickReachesTheDriverOneChangeAPoll) {
+  platform::mouse_driver = platform::MouseDriver{};
+  ASSERT_TRUE(platform::ChangeButtons(pacing_, 1));
+  platform::NoteChanged(pacing_, InputDevice::kMouse);
+  EXPECT_FALSE(platform::ChangeButtons(pacing_, 0)) << "the release waits for the press to be seen";
+  EXPECT_EQ(platform::LatestButtons(pacing_), 0);
+  EXPECT_EQ(platform::mouse_driver.buttons, 1);
+  platform::DeliverWaitingButtons(pacing_);
+  EXPECT_EQ(platform::mouse_driver.buttons, 1) << "a poll that has not yet seen the press";
+  platform::NotePolled(pacing_, *shown_, InputDevice::kMouse);
+  EXPECT_EQ(platform::mouse_driver.buttons, 1) << "the poll that sees the press";
+  EXPECT_FALSE(platform::DecidePollWait(pacing_, *shown_, InputDevice::kMouse, kNowUs).waits)
+      << "the release is due";
+  platform::DeliverWaitingButtons(pacing_);
+  EXPECT_EQ(platform::mouse_driver.buttons, 0) << "the next poll sees the release";
+  EXPECT_TRUE(pacing_.waiting_buttons.empty());
+}
+
+TEST_F(WaitPolicy, ALoopThatIgnoresTheMouseGetsTheLastButtonsAtOnce) {
+  platform::mouse_driver = platform::MouseDriver{};
+  ASSERT_TRUE(platform::ChangeButtons(pacing_, 1));
+  platform::NoteChanged(pacing_, InputDevice::kMouse);
+  platform::ChangeButtons(pacing_, 0);
+  platform::ChangeButtons(pacing_, 2);
+  for (int i = 0; i < platform::kPollsPerPass; ++i) {
+    platform::DeliverWaitingButtons(pacing_);
+    platform::NotePolled(pacing_, *shown_, InputDevice::kKeyboard);
+  }
+  platform::DeliverWaitingButtons(pacing_);
+  EXPECT_EQ(platform::mouse_driver.buttons, 2);
+  EXPECT_TRUE(pacing_.waiting_buttons.empty());
 }
 
 struct QuietCase {

@@ -50,6 +50,36 @@ TEST_F(OffscreenWindow, AFrameDrawnAfterADelayIsShownWhenTheProgramGoesIdle) {
   host.CloseScreen();
 }
 
+// A touchpad's tap gives the press and the release in one batch of events:
+// the program sees the press at one poll of the mouse and the release at
+// the next, and the keys behind them are not held up.
+TEST_F(OffscreenWindow, AClickInOneBatchOfEventsIsSeenPressedThenReleased) {
+  platform::WindowHost host;
+  platform::host = &host;
+  ASSERT_TRUE(host.OpenScreen());
+  platform::MouseRegisters reset;
+  platform::CallMouseDriver(reset);
+  for (const bool down : {true, false}) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+  }
+  const auto buttons = [] {
+    platform::MouseRegisters r;
+    r.ax = 3;
+    platform::CallMouseDriver(r);
+    return r.bx;
+  };
+  // Events of the window's opening may come first, a poll each.
+  int polls = 1;
+  while (buttons() != 1 && polls < 10) ++polls;
+  EXPECT_LT(polls, 10) << "the press was never seen";
+  EXPECT_EQ(buttons(), 0) << "the release, at the next poll";
+  host.CloseScreen();
+}
+
 class OffscreenPointer : public OffscreenWindow {
  protected:
   void SetUp() override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/graphics.h"
+#include "platform/mouse_driver.h"
 
 namespace platform {
 namespace {
@@ -14,9 +15,16 @@ UnseenChange& Unseen(Pacing& pacing, InputDevice device) {
 // Counts polls up to kPollsPerPass, which is all the counts are compared with.
 void CountPoll(int& polls) { polls = std::min(polls + 1, kPollsPerPass); }
 
+// The program has not yet polled the mouse since its last change, and polls
+// it: a loop that ignores the mouse does not hold its changes back.
+bool MouseChangeUnseen(Pacing& pacing) {
+  const UnseenChange& change = Unseen(pacing, InputDevice::kMouse);
+  return change.pending && change.polls < kPollsPerPass;
+}
+
 // The program has polled for every change to the devices, or ignores one.
 bool AllChangesPolled(Pacing& pacing, InputDevice device) {
-  if (Unseen(pacing, device).pending) return false;
+  if (Unseen(pacing, device).pending || !pacing.waiting_buttons.empty()) return false;
   return std::all_of(pacing.unseen.begin(), pacing.unseen.end(), [](const UnseenChange& change) {
     return !change.pending || change.polls >= kPollsPerPass;
   });
@@ -52,6 +60,33 @@ PollWait DecidePollWait(Pacing& pacing, ShownScreen& shown, InputDevice device, 
 void NoteChanged(Pacing& pacing, InputDevice device) {
   Unseen(pacing, device) = {true, 0};
   pacing.quiet_polls = 0;
+}
+
+bool ChangeButtons(Pacing& pacing, int buttons) {
+  if (buttons == LatestButtons(pacing)) return false;
+  if (MouseChangeUnseen(pacing)) {
+    pacing.waiting_buttons.push_back(buttons);
+    return false;
+  }
+  SetHostButtons(buttons);
+  return true;
+}
+
+int LatestButtons(const Pacing& pacing) {
+  return pacing.waiting_buttons.empty() ? mouse_driver.buttons : pacing.waiting_buttons.back();
+}
+
+void DeliverWaitingButtons(Pacing& pacing) {
+  if (pacing.waiting_buttons.empty() || MouseChangeUnseen(pacing)) return;
+  // The program has seen the change before, or ignores the mouse and gets
+  // the last state at once.
+  const bool ignored = Unseen(pacing, InputDevice::kMouse).pending;
+  SetHostButtons(ignored ? pacing.waiting_buttons.back() : pacing.waiting_buttons.front());
+  if (ignored)
+    pacing.waiting_buttons.clear();
+  else
+    pacing.waiting_buttons.pop_front();
+  NoteChanged(pacing, InputDevice::kMouse);
 }
 
 void NotePolled(Pacing& pacing, ShownScreen& shown, InputDevice device) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "platform/host.h"
@@ -47,6 +48,8 @@ struct Pacing {
   std::uint64_t changes_at_last_poll = 0;
   // When the last Delay ended; a recent one means delays pace the program.
   std::uint64_t last_delay_end_us = 0;
+  // Button states waiting their turn (ChangeButtons).
+  std::deque<int> waiting_buttons;
 };
 
 struct PollWait {
@@ -66,6 +69,19 @@ void NotePolled(Pacing& pacing, ShownScreen& shown, InputDevice device);
 // Records that the program read the time of day, which next changes at
 // change_us.
 void NoteClockRead(Pacing& pacing, std::uint64_t change_us);
+
+// The buttons of a host's event. A change reaches the driver only once the
+// program has polled the mouse since the change before, so that a quick
+// click, down and up in one batch of events as a touchpad's tap gives them,
+// is seen as both; the rest wait in order. A loop that ignores the mouse
+// gets the last state at once. Returns true when the driver's buttons
+// changed now (the caller then notes the change).
+bool ChangeButtons(Pacing& pacing, int buttons);
+// The buttons as the host last reported them, waiting or not.
+int LatestButtons(const Pacing& pacing);
+// At the start of a poll: the next button state waiting reaches the driver
+// when the program has polled the mouse since the change before.
+void DeliverWaitingButtons(Pacing& pacing);
 
 // When the changed screen may next be shown, under the one-frame limit.
 std::optional<std::uint64_t> HeldBackFrameUs(const Pacing& pacing, ShownScreen& shown);

@@ -77,7 +77,7 @@ void WebHost::TakePendingEvents() {
       }
     } else if (kind == 2) {
       MoveHostPointer(numbers[0], numbers[1]);
-      SetHostButtons(numbers[2]);
+      ChangeButtons(pacing_, numbers[2]);
       NoteChanged(pacing_, InputDevice::kMouse);
     } else if (kind == 3) {
       shown_.needs_whole = true;
@@ -111,6 +111,7 @@ void WebHost::PresentIfDue() {
 }
 
 void WebHost::PollInput(InputDevice device) {
+  DeliverWaitingButtons(pacing_);
   TakePendingEvents();
   PresentIfDue();
   const PollWait wait = DecidePollWait(pacing_, shown_, device, NowUs());

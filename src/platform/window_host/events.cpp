@@ -37,11 +37,11 @@ std::optional<InputDevice> PointerMoved(WindowState& state, const SDL_MouseMotio
 std::optional<InputDevice> ButtonChanged(WindowState& state, const SDL_MouseButtonEvent& button) {
   // The driver knows two buttons: bit 0 left, bit 1 right.
   const int bit = button.button == SDL_BUTTON_LEFT ? 1 : button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-  const int held = mouse_driver.buttons;
+  const int held = LatestButtons(state.pacing);
   const int buttons = button.state == SDL_PRESSED ? held | bit : held & ~bit;
   const bool moved = SystemPointerMoved(state, button.x, button.y);
-  if (!moved && buttons == held) return std::nullopt;
-  SetHostButtons(buttons);
+  const bool changed = ChangeButtons(state.pacing, buttons);
+  if (!moved && !changed) return std::nullopt;
   return InputDevice::kMouse;
 }
 

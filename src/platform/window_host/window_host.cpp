@@ -82,6 +82,7 @@ void WindowHost::CloseScreen() {
 
 void WindowHost::PollInput(InputDevice device) {
   WindowState& state = *state_;
+  DeliverWaitingButtons(state.pacing);
   TakePendingEvents(state);
   PresentIfDue(state);
   const PollWait wait = DecidePollWait(state.pacing, state.shown, device, NowUs());
