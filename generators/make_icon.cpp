@@ -6,8 +6,6 @@
 // background transparent, each pixel the average of the square of the
 // drawing it covers.
 
-#include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +20,7 @@
 #include "app/startup.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/png_file.h"
 #include "platform/palette.h"
 #include "platform/program_exit.h"
 
@@ -64,31 +63,15 @@ Rgba OutputPixel(int x, int y, int size) {
   return {sum.r / weight, sum.g / weight, sum.b / weight, sum.a / area};
 }
 
-bool WritePng(const std::filesystem::path& path, int size) {
-  std::vector<png_byte> pixels(static_cast<std::size_t>(size) * size * 4);
+bool WriteIcon(const std::filesystem::path& path, int size) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+  std::uint8_t* out = rgba.data();
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const Rgba p = OutputPixel(x, y, size);
-      png_byte* out = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
-      for (const double v : {p.r, p.g, p.b, p.a}) *out++ = static_cast<png_byte>(std::lround(std::min(v, 255.0)));
+      for (const double v : {p.r, p.g, p.b, p.a}) *out++ = static_cast<std::uint8_t>(std::lround(std::min(v, 255.0)));
     }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(size), static_cast<png_uint_32>(size), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < size; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * size * 4]);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  return platform::WriteRgbaPng(path.string(), size, size, rgba);
 }
 
 }  // namespace
@@ -117,7 +100,7 @@ int main(int argc, char** argv) {
     const int size = std::atoi(argv[i]);
     const auto folder = out_dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::filesystem::create_directories(folder);
-    if (size < 1 || !WritePng(folder / "alembo.png", size)) {
+    if (size < 1 || !WriteIcon(folder / "alembo.png", size)) {
       std::fprintf(stderr, "make_icon: cannot write the %s pixel icon in %s\n", argv[i], folder.c_str());
       return 1;
     }

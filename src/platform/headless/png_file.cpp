@@ -35,6 +35,15 @@ bool WriteScreenPng(const std::string& path, const bgi::Page& page, int backgrou
                                  Colormap(background_colour).data()) != 0;
 }
 
+bool WriteRgbaPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+}
+
 std::optional<RgbImage> ReadPngRgb(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

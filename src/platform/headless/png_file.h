@@ -14,6 +14,10 @@ namespace platform {
 // as background_colour; false when the file cannot be written.
 bool WriteScreenPng(const std::string& path, const bgi::Page& page, int background_colour);
 
+// Writes 8-bit RGBA pixels, rows top to bottom, as a PNG with its alpha;
+// false when the file cannot be written.
+bool WriteRgbaPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+
 struct RgbImage {
   int width = 0;
   int height = 0;
