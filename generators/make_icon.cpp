@@ -6,7 +6,6 @@
 // background transparent, each pixel the average of the square of the
 // drawing it covers.
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
