@@ -26,6 +26,26 @@ class OffscreenWindow : public ::testing::Test {
     bgi::graphics = bgi::GraphicsState{};
     platform::mouse_driver = platform::MouseDriver{};
   }
+  // A mouse driver function, as the program calls it; its registers after.
+  static platform::MouseRegisters CallDriver(std::uint16_t function, int cx = 0, int dx = 0) {
+    platform::MouseRegisters r;
+    r.ax = function;
+    r.cx = static_cast<std::uint16_t>(cx);
+    r.dx = static_cast<std::uint16_t>(dx);
+    platform::CallMouseDriver(r);
+    return r;
+  }
+};
+
+// A window of the host's own, opened for the test and closed after it.
+class OpenedWindow : public OffscreenWindow {
+ protected:
+  void SetUp() override {
+    OffscreenWindow::SetUp();
+    ASSERT_TRUE(platform::OpenWindow(*state_));
+  }
+  void TearDown() override { platform::CloseWindow(*state_); }
+  std::unique_ptr<platform::WindowState> state_ = std::make_unique<platform::WindowState>();
 };
 
 // A frame drawn right after a delay, then only idle polls: the frame is
@@ -57,8 +77,7 @@ TEST_F(OffscreenWindow, AClickInOneBatchOfEventsIsSeenPressedThenReleased) {
   platform::WindowHost host;
   platform::host = &host;
   ASSERT_TRUE(host.OpenScreen());
-  platform::MouseRegisters reset;
-  platform::CallMouseDriver(reset);
+  CallDriver(0);
   for (const bool down : {true, false}) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -66,12 +85,7 @@ TEST_F(OffscreenWindow, AClickInOneBatchOfEventsIsSeenPressedThenReleased) {
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&event);
   }
-  const auto buttons = [] {
-    platform::MouseRegisters r;
-    r.ax = 3;
-    platform::CallMouseDriver(r);
-    return r.bx;
-  };
+  const auto buttons = [] { return CallDriver(3).bx; };
   // Events of the window's opening may come first, a poll each.
   int polls = 1;
   while (buttons() != 1 && polls < 10) ++polls;
@@ -80,13 +94,8 @@ TEST_F(OffscreenWindow, AClickInOneBatchOfEventsIsSeenPressedThenReleased) {
   host.CloseScreen();
 }
 
-class OffscreenPointer : public OffscreenWindow {
+class OffscreenPointer : public OpenedWindow {
  protected:
-  void SetUp() override {
-    OffscreenWindow::SetUp();
-    ASSERT_TRUE(platform::OpenWindow(*state_));
-  }
-  void TearDown() override { platform::CloseWindow(*state_); }
 
   void Focus(bool gained) {
     SDL_Event event{};
@@ -109,13 +118,6 @@ class OffscreenPointer : public OffscreenWindow {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) platform::TakeEvent(*state_, event);
   }
-  static void CallDriver(std::uint16_t function, int cx = 0, int dx = 0) {
-    platform::MouseRegisters r;
-    r.ax = function;
-    r.cx = static_cast<std::uint16_t>(cx);
-    r.dx = static_cast<std::uint16_t>(dx);
-    platform::CallMouseDriver(r);
-  }
   // Where SDL has the system pointer, as a screen pixel.
   ScreenPoint SystemPointer() {
     int x = 0;
@@ -124,7 +126,6 @@ class OffscreenPointer : public OffscreenWindow {
     return platform::AreaToScreen(x, y, platform::ScreenInWindow(*state_));
   }
 
-  std::unique_ptr<platform::WindowState> state_ = std::make_unique<platform::WindowState>();
 };
 
 // The window's pixels as presented, compared with the page they show: the
@@ -152,13 +153,8 @@ std::optional<ScreenPoint> FirstWrongPixel(SDL_Window* window) {
   return std::nullopt;
 }
 
-class OffscreenPresents : public OffscreenWindow {
+class OffscreenPresents : public OpenedWindow {
  protected:
-  void SetUp() override {
-    OffscreenWindow::SetUp();
-    ASSERT_TRUE(platform::OpenWindow(*state_));
-  }
-  void TearDown() override { platform::CloseWindow(*state_); }
   void PresentAndCompare(const char* after) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) platform::TakeEvent(*state_, event);
@@ -166,7 +162,6 @@ class OffscreenPresents : public OffscreenWindow {
     const auto wrong = FirstWrongPixel(state_->window);
     EXPECT_FALSE(wrong.has_value()) << after << ": window pixel " << wrong->x << "," << wrong->y;
   }
-  std::unique_ptr<platform::WindowState> state_ = std::make_unique<platform::WindowState>();
 };
 
 TEST_F(OffscreenPresents, TheWindowShowsThePageAfterEveryKindOfChange) {
