@@ -8,9 +8,9 @@
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { serveSite } = require('../../tests/web/serve_site.js');
 
 const site = path.resolve(process.argv[2]);
 const seconds = Number(process.argv[3] || 20);
@@ -54,18 +54,7 @@ async function measure(url) {
 }
 
 async function main() {
-  const server = http.createServer((request, response) => {
-    const file = path.join(site, path.normalize(request.url.split('?')[0]));
-    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const server = await serveSite(site);
   const base = `http://127.0.0.1:${server.address().port}`;
   const blank = await measure('about:blank');
   const program = await measure(`${base}/index.html`);

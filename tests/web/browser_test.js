@@ -3,34 +3,18 @@
 // Plays a replay script through alembo-replay and, the same input, through
 // the web build in headless Chromium, and compares every shot of the one
 // with the canvas of the other at the same point, pixel for pixel but for
-// the pointer's square. The site is served from 127.0.0.1 by this script.
+// the pointer's square. The site is served from 127.0.0.1 (serve_site.js).
 // Exit status 0 when all match and the program ended in the page too.
 'use strict';
 
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { serveSite } = require('./serve_site.js');
 
 const [site, replay, runDir, scriptPath, work, pngCompare] = process.argv.slice(2).map((p) => path.resolve(p));
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-
-function serve() {
-  const server = http.createServer((request, response) => {
-    const file = path.join(site, path.normalize(decodeURIComponent(request.url.split('?')[0])));
-    if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // A script's key name as the keydown a browser gives for it: its key
 // value, its code (the key's position) and the modifiers held.
@@ -80,7 +64,7 @@ async function main() {
   for (const file of ['KOLBEX.PTC', 'KX-TEST.PTC']) fs.copyFileSync(path.join(runDir, file), path.join(replayDir, file));
   childProcess.execFileSync(replay, [path.resolve(scriptPath)], { cwd: replayDir, stdio: 'inherit' });
 
-  const server = await serve();
+  const server = await serveSite(site);
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: 'new',
     args: ['--no-sandbox', '--window-size=800,600'] });
   let failures = 0;

@@ -1,0 +1,26 @@
+// A static server of the site on 127.0.0.1, on a free port, for the browser
+// test and the web benchmark. Resolves to the listening server.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+function serveSite(site) {
+  const root = path.resolve(site);
+  const server = http.createServer((request, response) => {
+    const file = path.join(root, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+module.exports = { serveSite };
