@@ -4,6 +4,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
+#include "platform/pacing/bios_clock.h"
 
 namespace platform {
 namespace {
@@ -100,9 +101,11 @@ void NotePolled(Pacing& pacing, ShownScreen& shown, InputDevice device) {
   CountPoll(pacing.quiet_polls);
 }
 
-void NoteClockRead(Pacing& pacing, std::uint64_t change_us) {
-  pacing.clock_change_us = change_us;
+std::uint32_t ReadTimeOfDay(Pacing& pacing, std::uint64_t now_us) {
+  const std::uint32_t local_ms = LocalMsSinceMidnight();
+  pacing.clock_change_us = now_us + MsToNextBiosTick(local_ms) * 1000ull;
   pacing.quiet_polls = 0;
+  return BiosTimeOfDayMs(local_ms);
 }
 
 }  // namespace platform

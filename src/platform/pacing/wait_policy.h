@@ -66,9 +66,10 @@ void NoteChanged(Pacing& pacing, InputDevice device);
 // Drawing since the last poll that left the screen as it was shown (a
 // window that writes its values again on every pass) keeps the poll quiet.
 void NotePolled(Pacing& pacing, ShownScreen& shown, InputDevice device);
-// Records that the program read the time of day, which next changes at
-// change_us.
-void NoteClockRead(Pacing& pacing, std::uint64_t change_us);
+// The time of day as DOS tells it (bios_clock.h), read by the program at
+// now_us on the host's clock: noted, since the program may next see it
+// change at the BIOS clock's next tick.
+std::uint32_t ReadTimeOfDay(Pacing& pacing, std::uint64_t now_us);
 
 // The buttons of a host's event. A change reaches the driver only once the
 // program has polled the mouse since the change before, so that a quick

@@ -9,7 +9,6 @@
 
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/pacing/bios_clock.h"
 #include "platform/palette.h"
 #include "platform/web_host/web_keys.h"
 
@@ -136,11 +135,6 @@ void WebHost::Delay(std::uint32_t delay_ms) {
   pacing_.last_delay_end_us = NowUs();
 }
 
-std::uint32_t WebHost::TimeOfDayMs() {
-  const std::uint32_t local_ms = LocalMsSinceMidnight();
-  // The program can next see the time change at the next tick.
-  NoteClockRead(pacing_, NowUs() + MsToNextBiosTick(local_ms) * 1000ull);
-  return BiosTimeOfDayMs(local_ms);
-}
+std::uint32_t WebHost::TimeOfDayMs() { return ReadTimeOfDay(pacing_, NowUs()); }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/pacing/bios_clock.h"
 #include "platform/window_host/events.h"
 #include "platform/window_host/pointer.h"
 #include "platform/window_host/screen.h"
@@ -118,13 +117,7 @@ void WindowHost::Delay(std::uint32_t delay_ms) {
   state.pacing.last_delay_end_us = NowUs();
 }
 
-std::uint32_t WindowHost::TimeOfDayMs() {
-  WindowState& state = *state_;
-  const std::uint32_t local_ms = LocalMsSinceMidnight();
-  // The program can next see the time change at the next tick.
-  NoteClockRead(state.pacing, NowUs() + MsToNextBiosTick(local_ms) * 1000ull);
-  return BiosTimeOfDayMs(local_ms);
-}
+std::uint32_t WindowHost::TimeOfDayMs() { return ReadTimeOfDay(state_->pacing, NowUs()); }
 
 std::uint64_t WindowHost::FramesPresented() const { return state_->frames_presented; }
 
