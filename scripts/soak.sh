@@ -7,7 +7,8 @@
 #
 # N events in all (default 100000), in scripts of --chunk events each
 # (default 5000); script i has seed S + i (S defaults to the time). A run
-# fails when alembo-replay exits with a status other than 0, writes
+# fails when alembo-replay exits with a status other than 0 (3: a drawing
+# into the shown pointer, which --strict-pointer makes a fault), writes
 # anything to stderr (a sanitizer's report, or a command that did not
 # settle within the runner's limit while the program polled neither device:
 # a hang) but the runner's note of an input the window did not ask for (a
@@ -52,7 +53,7 @@ run_chunk() {
   local script=$work/scripts/$i.txt out=$work/out/$i
   "$generator" $((seed + i)) "$chunk" $exits >"$script"
   local status=0
-  (cd "$work/$copy" && timeout 900 "$replay" "$script" >"$out.stdout" 2>"$out.stderr") || status=$?
+  (cd "$work/$copy" && timeout 900 "$replay" --strict-pointer "$script" >"$out.stdout" 2>"$out.stderr") || status=$?
   local last played
   last=$(tail -n 1 "$out.stdout" 2>/dev/null || true)
   played=$(sed -n 's/^played \([0-9]*\) of .*/\1/p' "$out.stdout")
@@ -63,7 +64,7 @@ run_chunk() {
   if [ "$status" -ne 0 ] || [ -s "$out.faults" ] || { [ "$last" != running ] && [ "$last" != "exit 0" ]; }; then
     echo "soak: FAILED: script $i (seed $((seed + i))), $copy: status $status, last line '$last'"
     head -c 2000 "$out.faults"
-    echo "  again: $generator $((seed + i)) $chunk $exits >s.txt && (cd $work/$copy && $replay \$OLDPWD/s.txt)"
+    echo "  again: $generator $((seed + i)) $chunk $exits >s.txt && (cd $work/$copy && $replay --strict-pointer \$OLDPWD/s.txt)"
   fi
 }
 export -f run_chunk

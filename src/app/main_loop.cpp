@@ -52,6 +52,7 @@ void MousePass() {
 void TypedSearch() {
   HidePointer();
   const ShortText text = SearchDialog(0, 121, 176, 49, 0, -1, 1, "Szukaj", "Tekst:", "");
+  HidePointer();  // the dialog leaves it shown, and the wait box covers it
   shell.WaitBoxOnLoad = false;
   ShowWaitBox(165, 165);
   const bool found = FindTopicText("KOLBEX.PTC", text);

@@ -8,7 +8,11 @@ void StoreScreen(int x, int y, int w, int h, TableScreen& table) {
   bgi::getimage(x, y, x + w, y + h, table.SavedScreen.data());
 }
 
+// The pointer is left hidden over the table: a window closed by a click
+// leaves it shown, so it is taken off before the table goes back, and its
+// background is then taken again from the table.
 void RestoreScreen() {
+  if (PointerShown()) HidePointer();
   bgi::putimage(99, 99, table_screen.SavedScreen.data(), bgi::kCopyPut);
   if (mouse.MousePresent) {
     DrawPointerAt(mouse.DrawnX, mouse.DrawnY);

@@ -1,10 +1,13 @@
 #include "app/shutdown.h"
 
+#include "input/mouse.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
 
+// The pointer goes first, so that the wipe takes it with the rest.
 void ShutDown() {
+  if (PointerShown()) HidePointer();
   const int h = bgi::getmaxy() / 2;
   for (int i = 0; i <= h; ++i) {
     bgi::setcolor(0);

@@ -35,7 +35,10 @@ void OpenGraphics(const ShortText& driver_path) {
   bgi::cleardevice();
 }
 
+// The pointer drawn by InitMouse is taken off first, so that nothing is
+// drawn under it: on the blank screen this changes no pixel.
 void ClearScreen() {
+  HidePointer();
   bgi::cleardevice();
   bgi::setbkcolor(0);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/line_editor.h"
 
+#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "ui/clock_text.h"
 #include "ui/fills.h"
@@ -13,10 +14,14 @@ int CaretOffset(const LineEditor& editor) { return 8 * static_cast<int>(editor.T
 
 }  // namespace
 
+// The field and its caret are drawn while the pointer is shown, maybe over
+// them.
 void DrawCaret(int colour, int x, int y, int height, int offset) {
-  bgi::setcolor(colour);
-  bgi::line(x + offset, y, x + offset, y + height);
-  bgi::line(x + offset + 1, y, x + offset + 1, y + height);
+  DrawUnderShownPointer(x + offset, y, x + offset + 1, y + height, [&] {
+    bgi::setcolor(colour);
+    bgi::line(x + offset, y, x + offset, y + height);
+    bgi::line(x + offset + 1, y, x + offset + 1, y + height);
+  });
 }
 
 LineEditor StartLine(const ShortText& start, std::size_t limit, const LineField& field) {
@@ -31,9 +36,11 @@ void DrawEditorCaret(const LineEditor& editor, int colour) {
 
 void DrawLine(const LineEditor& editor) {
   const LineField& f = editor.Field;
-  FillBox(f.ClearX, f.ClearY, f.ClearWidth, f.ClearHeight, f.Background);
-  SetTextStyleColour(0, bgi::kHorizontal, 1, f.Colour);
-  DrawText(f.TextX, f.TextY, editor.Text);
+  DrawUnderShownPointer(f.ClearX, f.ClearY, f.ClearX + f.ClearWidth, f.ClearY + f.ClearHeight, [&] {
+    FillBox(f.ClearX, f.ClearY, f.ClearWidth, f.ClearHeight, f.Background);
+    SetTextStyleColour(0, bgi::kHorizontal, 1, f.Colour);
+    DrawText(f.TextX, f.TextY, editor.Text);
+  });
   DrawEditorCaret(editor, f.Colour);
 }
 

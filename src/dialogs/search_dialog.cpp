@@ -43,15 +43,10 @@ ShortText SearchDialog(int look, int x, int y, int n, int frameColour, int fillA
   // The clearing bar is the well's white field: this adds the text and caret.
   DrawLine(editor);
   ShowPointer();
-  // The field is drawn again under the pointer, which is shown.
-  const LineField& f = editor.Field;
-  const auto under_pointer = [&](auto drawing) {
-    DrawUnderShownPointer(f.ClearX, f.ClearY, f.ClearX + f.ClearWidth, f.ClearY + f.ClearHeight, drawing);
-  };
 
   bool accepted = false;
   while (!accepted) {
-    under_pointer([&] { BlinkCaret(editor); });
+    BlinkCaret(editor);
     if (mouse.MousePresent) {
       PollMouse();
       if (look == 1 && LeftButtonIn(x + 5, x + 46, y + 9, y + 29)) {
@@ -72,7 +67,7 @@ ShortText SearchDialog(int look, int x, int y, int n, int frameColour, int fillA
       if (key == keys::kEsc) break;
       accepted = key == keys::kEnter || key == keys::kCtrlO;  // Ctrl+O for "&OK"
       if (!accepted) {
-        under_pointer([&] { EditLine(editor, PolishLetter(key)); });
+        EditLine(editor, PolishLetter(key));
         if (key == keys::kCtrlQ) ShutDown();
       }
     }

@@ -65,21 +65,34 @@ void DrawOrbit(int cx, int cy, int i, int ring_colour, int cross_colour) {
   bgi::ellipse(cx, cy, 0, 360, i, 16);
 }
 
+// One step of the about box's orbit, drawn (or erased in light grey) with
+// the black ring over it, so that erasing never eats into the ring.
+void DrawOrbitStep(int cx, int cy, int i, int ring_colour, int cross_colour) {
+  DrawUnderShownPointer(cx - 16, cy - 16, cx + 16, cy + 16, [&] {
+    DrawOrbit(cx, cy, i, ring_colour, cross_colour);
+    bgi::setcolor(0);
+    bgi::circle(cx, cy, 16);
+  });
+}
+
 }  // namespace
 
 void HighlightTitleLetter(int x, int y, int k, int colour, const ShortText& title) {
-  SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);
-  bgi::setcolor(1);
-  DrawText(x, y, title);
-  if (k >= 1 && k < kSweepSteps) {
-    // The letter is lit where the whole title draws it: the title up to it
-    // in the colour, then all before it in blue again.
-    const std::size_t at = static_cast<std::size_t>(LitPosition(k));
-    bgi::setcolor(colour);
-    DrawText(x, y, title.View().substr(0, at + 1));
+  // The title's box: its glyphs reach no further, at size 4, for 11 letters.
+  DrawUnderShownPointer(x, y, x + 32 * static_cast<int>(title.Size()), y + 48, [&] {
+    SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);
     bgi::setcolor(1);
-    DrawText(x, y, title.View().substr(0, at));
-  }
+    DrawText(x, y, title);
+    if (k >= 1 && k < kSweepSteps) {
+      // The letter is lit where the whole title draws it: the title up to it
+      // in the colour, then all before it in blue again.
+      const std::size_t at = static_cast<std::size_t>(LitPosition(k));
+      bgi::setcolor(colour);
+      DrawText(x, y, title.View().substr(0, at + 1));
+      bgi::setcolor(1);
+      DrawText(x, y, title.View().substr(0, at));
+    }
+  });
   platform::Delay(111);
 }
 
@@ -132,11 +145,9 @@ void ShowAbout(int x, int y) {
   ShowPointer();
   const int cx = x + 39, cy = y + 99;
   for (int i = 0;; i = i == 15 ? 0 : i + 1) {
-    DrawOrbit(cx, cy, i, 1, 4);
-    bgi::setcolor(0);
-    bgi::circle(cx, cy, 16);
+    DrawOrbitStep(cx, cy, i, 1, 4);
     platform::Delay(11);
-    DrawOrbit(cx, cy, i, 7, 7);
+    DrawOrbitStep(cx, cy, i, 7, 7);
     if (mouse.MousePresent) {
       PollMouse();
       if (LeftButtonIn(x + 105, x + 163, y + 139, y + 163)) break;
@@ -149,7 +160,7 @@ void ShowAbout(int x, int y) {
     const KeyCode key = ReadKeyCode();
     if (key == keys::kCtrlQ || key == keys::kCtrlX) ShutDown();
     if (key == keys::kEnter || key == keys::kSpace || key == 'O' || key == keys::kEsc) {
-      Disc(cx, cy, 17, 7);
+      DrawUnderShownPointer(cx - 17, cy - 17, cx + 17, cy + 17, [&] { Disc(cx, cy, 17, 7); });
       break;
     }
   }

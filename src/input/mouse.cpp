@@ -88,15 +88,24 @@ void InitMouse() {
   DrawPointerAt(mouse.DrawnX, mouse.DrawnY);
 }
 
+// A pointer already shown is taken off first, so that its image never
+// becomes its own background.
 void DrawPointerAt(int x, int y) {
+  const bgi::DrawnRect shown = bgi::graphics.pointer_square;
+  if (!shown.Empty()) ErasePointerAt(shown.x1, shown.y1);
   OnWholeScreen([&] {
     bgi::getimage(x, y, x + 15, y + 15, pointer.background.data());
     bgi::putimage(x, y, pointer.mask.data(), bgi::kAndPut);
     bgi::putimage(x, y, pointer.image.data(), bgi::kXorPut);
   });
+  bgi::graphics.pointer_square = {x, y, x + 15, y + 15};
 }
 
+// Only a shown pointer has a background to put back: a hidden one's goes
+// stale as soon as anything is drawn where it was.
 void ErasePointerAt(int x, int y) {
+  if (!PointerShown()) return;
+  bgi::graphics.pointer_square = {};
   OnWholeScreen([&] { bgi::putimage(x, y, pointer.background.data(), bgi::kCopyPut); });
 }
 
@@ -116,6 +125,8 @@ void HidePointer() {
 void ShowPointer() {
   if (mouse.MousePresent) DrawPointerAt(mouse.DrawnX, mouse.DrawnY);
 }
+
+bool PointerShown() { return !bgi::graphics.pointer_square.Empty(); }
 
 void ReleaseMouse() {
   SetMouseXRange(0, bgi::getmaxx());

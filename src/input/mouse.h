@@ -42,14 +42,18 @@ void ShowPointer();
 void ReleaseMouse();
 void ConfineMouse(int x, int y, int w, int h);
 
-// Runs a drawing of the rectangle (x1, y1)-(x2, y2) while the pointer is
-// shown. When the pointer stands over the rectangle it is hidden for the
-// drawing and shown again over it, so that the drawing neither leaves bits
-// of the pointer behind nor is wiped by its old background when it moves.
+// Whether the pointer is drawn on the screen now: drawn and not yet erased.
+bool PointerShown();
+
+// Runs a drawing of the rectangle (x1, y1)-(x2, y2). When the pointer is
+// shown over the rectangle it is hidden for the drawing and shown again
+// over it, so that the drawing neither leaves bits of the pointer behind
+// nor is wiped by its old background when it moves. The drawing must not
+// wait: the pointer is off the screen meanwhile.
 template <typename Drawing>
 void DrawUnderShownPointer(int x1, int y1, int x2, int y2, Drawing drawing) {
-  const bool over = mouse.MousePresent != 0 && mouse.DrawnX <= x2 && mouse.DrawnX + 15 >= x1 &&
-                    mouse.DrawnY <= y2 && mouse.DrawnY + 15 >= y1;
+  const bool over = PointerShown() && mouse.DrawnX <= x2 && mouse.DrawnX + 15 >= x1 && mouse.DrawnY <= y2 &&
+                    mouse.DrawnY + 15 >= y1;
   if (over) HidePointer();
   drawing();
   if (over) ShowPointer();

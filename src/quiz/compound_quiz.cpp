@@ -107,15 +107,18 @@ void RunCompoundQuiz(int x, int y) {
   ShowPointer();
 
   for (;;) {
-    DrawStatusLine(canvas, "Please wait...");
-    if (!LoadQuizRecord(kQuizFile, number) && test.asked == 0) MissingRecordPage(number);
-    const int next = std::stoi(number.String()) + 1;
-    number = ShortText(std::to_string(next > test.length ? 0 : next));
-    FillBox(x + 21, y + 58, 366, 22, 7);
-    FillBox(x + 99, y + 103, 288, 22, 7);
-    SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
-    DrawText(x + 24, y + 64, text_page.Line(0).View().substr(0, 44));
-    DrawStatusLine(canvas, "Napisz sumbol i naciśnij ENTER."_mz);
+    // The question is drawn with the pointer shown over the window.
+    DrawUnderShownPointer(x, y, x + w, y + h, [&] {
+      DrawStatusLine(canvas, "Please wait...");
+      if (!LoadQuizRecord(kQuizFile, number) && test.asked == 0) MissingRecordPage(number);
+      const int next = std::stoi(number.String()) + 1;
+      number = ShortText(std::to_string(next > test.length ? 0 : next));
+      FillBox(x + 21, y + 58, 366, 22, 7);
+      FillBox(x + 99, y + 103, 288, 22, 7);
+      SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
+      DrawText(x + 24, y + 64, text_page.Line(0).View().substr(0, 44));
+      DrawStatusLine(canvas, "Napisz sumbol i naciśnij ENTER."_mz);
+    });
     const ShortText formula = text_page.Line(1);
     const int field = static_cast<int>(std::min<std::size_t>(formula.Size(), 19));
     const ShortText answer = InputBox(x - 49, y - 49, x + w - 177, y + h - 57, x + 99, y + 109, field, 8, 15, 0, "");

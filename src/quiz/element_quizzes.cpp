@@ -219,10 +219,13 @@ void RunSymbolQuiz() {
   DrawQuizWindow(false);
   ShowPointer();
   while (quiz.Score.Right + quiz.Score.Wrong < kAnswers) {
-    FillBox(x + 33, y + 133, 155, 77, 7);
-    NewSymbolQuestion();
-    SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
-    DrawText(x + 42, y + 135, "Symbol:");
+    // The question is drawn with the pointer shown over the window.
+    DrawUnderShownPointer(x, y, x + w, y + h, [] {
+      FillBox(x + 33, y + 133, 155, 77, 7);
+      NewSymbolQuestion();
+      SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
+      DrawText(x + 42, y + 135, "Symbol:");
+    });
     const ShortText answer = InputBox(x - 49, y - 49, x + w - 177, y + h - 57, x + 99, y + 133, 3, 8, 15, 0, "");
     if (answer.Empty()) return;
     FillBox(x + w - 177, y + h - 59, 166, 29, 7);

@@ -1,12 +1,17 @@
-// alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] SCRIPT
+// alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--strict-pointer] SCRIPT
 //
 // Runs the program on the headless host in the current directory, playing
 // SCRIPT (see platform/headless/script.h). The last line on standard output
 // is "exit N" when the program ended with code N, or "running" when the
 // script ran out first; before "exit N", a line says how many commands were
-// played when the program ended before the script did. A bad command line or script line is reported on
-// stderr with exit status 2 before the program starts; otherwise the status
-// is 0, whatever the program did.
+// played when the program ended before the script did. A bad command line
+// or script line is reported on stderr with exit status 2 before the
+// program starts; otherwise the status is 0, whatever the program did.
+//
+// The log has a line for every drawing into the shown pointer
+// (platform/headless/pointer_guard.h). With --strict-pointer the first such
+// drawing ends the run: it is reported on stderr with its script line, and
+// the status is 3.
 
 #include <cerrno>
 #include <cstdio>
@@ -19,16 +24,21 @@
 
 #include "app/program.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/pointer_guard.h"
 #include "platform/headless/script.h"
 #include "platform/headless/text_log.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kPointerOverdrawn = 3;
+constexpr std::string_view kUsage =
+    "usage: alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--strict-pointer] SCRIPT\n";
 
 struct ReplayOptions {
   platform::HeadlessOptions host;
   std::string log_path;  // empty: no log
+  bool strict_pointer = false;
   std::string script_path;
 };
 
@@ -49,6 +59,8 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
       options.host.start_time_of_day_ms = *start;
     } else if (arg == "--log" && has_value) {
       options.log_path = argv[++i];
+    } else if (arg == "--strict-pointer") {
+      options.strict_pointer = true;
     } else if (arg.starts_with("-") || !options.script_path.empty()) {
       options.script_path.clear();
       break;
@@ -57,7 +69,7 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
     }
   }
   if (options.script_path.empty()) {
-    std::cerr << "usage: alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] SCRIPT\n";
+    std::cerr << kUsage;
     return std::nullopt;
   }
   return options;
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
   platform::HeadlessHost host(options->host);
   host.Play(std::move(*commands));
   if (log.is_open()) platform::StartTextLog(log, host);
+  if (log.is_open() || options->strict_pointer) platform::StartPointerGuard(host, options->strict_pointer);
   try {
     const int code = RunProgram(host);
     if (host.CommandsBegun() < command_count)
@@ -121,6 +134,9 @@ int main(int argc, char** argv) {
     std::cout << "exit " << code << std::endl;
   } catch (const platform::ScriptEnded&) {
     std::cout << "running" << std::endl;
+  } catch (const platform::PointerOverdrawn& overdrawn) {
+    std::cerr << options->script_path << ':' << host.CurrentScriptLine() << ": " << overdrawn.report << '\n';
+    return kPointerOverdrawn;
   }
   return 0;
 }

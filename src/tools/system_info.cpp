@@ -37,6 +37,12 @@ struct Unit {
 
 constexpr Unit kUnits[] = {{6, 3, "KB"}, {10, 6, "MB"}, {13, 9, "GB"}, {99, 12, "TB"}};
 
+// The window's contents are drawn again while the pointer is shown.
+template <typename Drawing>
+void UnderShownPointer(int x, int y, Drawing drawing) {
+  DrawUnderShownPointer(x, y, x + w, y + h, drawing);
+}
+
 void DrawDirectoryLine(int x, int y) {
   SystemInfo& s = system_info;
   s.Directory = platform::DriveDirectory(s.Drive);
@@ -75,8 +81,10 @@ void ScrollDirectory(int x, int y, int step) {
   s.ScrollOffset += step;
   if (s.ScrollOffset >= 256) s.ScrollOffset = 220;
   if (s.ScrollOffset < 0) s.ScrollOffset = 0;
-  FillBox(x + 122, y + 69, 287, 12, 7);
-  DrawDirectoryLine(x, y);
+  UnderShownPointer(x, y, [&] {
+    FillBox(x + 122, y + 69, 287, 12, 7);
+    DrawDirectoryLine(x, y);
+  });
 }
 
 bool KeyCloses(int x, int y, KeyCode key) {
@@ -86,8 +94,10 @@ bool KeyCloses(int x, int y, KeyCode key) {
   if (key == ',' || key == '1') ScrollDirectory(x, y, -1);
   if (key >= 'A' && key <= 'Z') {
     s.Drive = key - 'A' + 1;
-    FillBox(x + 122, y + 69, 287, 12, 7);
-    ShowPleaseWait(s.Window, x + 33, y + 111, 299, 0, "", "");
+    UnderShownPointer(x, y, [&] {
+      FillBox(x + 122, y + 69, 287, 12, 7);
+      ShowPleaseWait(s.Window, x + 33, y + 111, 299, 0, "", "");
+    });
     SetPanel(s.Window, x, y, w, h, s.Window.FrameColour);
     s.DirectoryChanged = s.InfoChanged = true;
   }
@@ -176,24 +186,28 @@ void ShowSystemInfo(int x, int y, int frame_colour, int fill_colour) {
   ShowPointer();
   for (;;) {
     if (s.DirectoryChanged) {
-      DrawDirectoryLine(x, y);
+      UnderShownPointer(x, y, [&] { DrawDirectoryLine(x, y); });
       s.DirectoryChanged = false;
     }
     if (s.InfoChanged) {
       platform::DiskSpace space = platform::DiskSpaceOf(s.Drive);
       if (space.free == -1 && space.total == -1) {
-        ClearDriveBoxes(x, y);
-        DrawBevelBox(x + 33, y + 111, 299, 77, 1, 1);
-        DrawDiskIcon(x + 44, y + 122);
-        SetTextStyle(kTriplexFont, bgi::kHorizontal, 2);
+        UnderShownPointer(x, y, [&] {
+          ClearDriveBoxes(x, y);
+          DrawBevelBox(x + 33, y + 111, 299, 77, 1, 1);
+          DrawDiskIcon(x + 44, y + 122);
+          SetTextStyle(kTriplexFont, bgi::kHorizontal, 2);
+        });
         BlinkText(x + 122, y + 133, 4, 7, "Disk is not ready !!!");
         s.LastKey = ReadKeyCode();
         s.Drive = 0;
         space = platform::DiskSpaceOf(s.Drive);
       }
-      ClearDriveBoxes(x, y);
-      DrawDirectoryLine(x, y);
-      ShowDriveInfo(x, y, space);
+      UnderShownPointer(x, y, [&] {
+        ClearDriveBoxes(x, y);
+        DrawDirectoryLine(x, y);
+        ShowDriveInfo(x, y, space);
+      });
       s.InfoChanged = false;
     }
     if (mouse.MousePresent && MouseCloses(x, y)) break;

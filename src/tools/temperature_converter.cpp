@@ -33,20 +33,28 @@ struct Row {
 
 constexpr Row kRows[3] = {{"&Celsjusza:", 25, 'C'}, {"&Kelvina:", 40, 'K'}, {"&Fahrenheita:", 10, 'F'}};
 
+// The labels and the values are drawn again while the pointer is shown, on
+// every pass for the values.
 void DrawLabels(int x, int y) {
-  for (int i = 0; i < 3; ++i)
-    DrawHotKeyLabel(x + kRows[i].label_x, y + 49 + 36 * i, converter.SelectedRow == i + 1 ? 15 : 0, 14,
-                    kRows[i].label);
+  DrawUnderShownPointer(x + 10, y + 49, x + 120, y + 49 + 72 + 8, [&] {
+    for (int i = 0; i < 3; ++i)
+      DrawHotKeyLabel(x + kRows[i].label_x, y + 49 + 36 * i, converter.SelectedRow == i + 1 ? 15 : 0, 14,
+                      kRows[i].label);
+  });
 }
 
 void ClearValues(int x, int y) {
-  for (int i = 0; i < 3; ++i) FillBox(x + 126, y + 46 + 36 * i, 78, 14, 15);
+  DrawUnderShownPointer(x + 126, y + 46, x + 204, y + 46 + 72 + 14, [&] {
+    for (int i = 0; i < 3; ++i) FillBox(x + 126, y + 46 + 36 * i, 78, 14, 15);
+  });
 }
 
 void WriteValues(int x, int y) {
-  SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
-  const double values[3] = {converter.C, converter.K, converter.F};
-  for (int i = 0; i < 3; ++i) DrawText(x + 128, y + 50 + 36 * i, TemperatureText(values[i]));
+  DrawUnderShownPointer(x + 126, y + 46, x + 204, y + 46 + 72 + 14, [&] {
+    SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
+    const double values[3] = {converter.C, converter.K, converter.F};
+    for (int i = 0; i < 3; ++i) DrawText(x + 128, y + 50 + 36 * i, TemperatureText(values[i]));
+  });
 }
 
 void Select(int x, int y, int row) {

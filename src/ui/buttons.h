@@ -20,5 +20,8 @@ void DrawButton(int x, int y, int w, int h, int frameColour, int bead, int press
 // out in light grey, other values do nothing. At (button x + 2, button y +
 // 5) it is the bead of DrawButtonBody.
 void DrawFocusBead(int x, int y, int on);
+// A button body of the frame colour 0 with a black arrow glyph at
+// (arrow_x, arrow_y): the spin buttons' and the scroll bar's.
+void DrawArrowButton(int x, int y, int w, int h, int press, int arrow_x, int arrow_y, const ShortText& arrow);
 // Two small buttons one above the other with up and down triangles.
 void DrawSpinButtons(int x, int y, int upPress, int downPress);

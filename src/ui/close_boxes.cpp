@@ -1,5 +1,6 @@
 #include "ui/close_boxes.h"
 
+#include "input/mouse.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
 #include "ui/boxes.h"
@@ -14,15 +15,18 @@ struct CloseBox {
   int pressed_x, pressed_y;  // the plain one
 };
 
+// A close box is pressed with the pointer over it.
 void DrawBox(const CloseBox& box, int state) {
-  DrawBevelBox(box.x, box.y, box.w, box.h, 1, 1);
-  SetTextStyle(0, bgi::kHorizontal, 1);
-  if (state == 0) DrawShadowText(box.normal_x, box.normal_y, box.colour, "X");
-  if (state == 1) {
-    bgi::setcolor(box.colour);
-    DrawText(box.pressed_x, box.pressed_y, "X");
-    platform::Delay(44);
-  }
+  DrawUnderShownPointer(box.x, box.y, box.x + box.w, box.y + box.h, [&] {
+    DrawBevelBox(box.x, box.y, box.w, box.h, 1, 1);
+    SetTextStyle(0, bgi::kHorizontal, 1);
+    if (state == 0) DrawShadowText(box.normal_x, box.normal_y, box.colour, "X");
+    if (state == 1) {
+      bgi::setcolor(box.colour);
+      DrawText(box.pressed_x, box.pressed_y, "X");
+    }
+  });
+  if (state == 1) platform::Delay(44);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/scroll_bar.h"
 
+#include "input/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/words.h"
 #include "ui/buttons.h"
@@ -20,18 +21,15 @@ void DrawThumb(const ScrollBar& bar, int t, int press) {
 
 void DrawScrollBar(const ScrollBar& bar, int t, int withThumb, int upPress, int downPress, int thumbPress) {
   const int x = bar.BarX, y = bar.BarY, length = bar.Length;
-  SetTextStyle(0, bgi::kHorizontal, 1);
-  bgi::setcolor(0);
-  bgi::line(x, y, x, y + length);
-  bgi::line(x + 21, y, x + 21, y + length);
-  FillBox(x + 1, y + 19, 19, length - 38, 7);
+  DrawUnderShownPointer(x, y, x + 21, y + length, [&] {
+    bgi::setcolor(0);
+    bgi::line(x, y, x, y + length);
+    bgi::line(x + 21, y, x + 21, y + length);
+    FillBox(x + 1, y + 19, 19, length - 38, 7);
+  });
   if (withThumb == 1) DrawThumb(bar, t, thumbPress);
-  DrawButtonBody(x, y, 21, 18, 0, 0, upPress);
-  bgi::setcolor(0);
-  DrawText(x + 7, y + 5, "\x1e");
-  DrawButtonBody(x, y + length - 18, 21, 18, 0, 0, downPress);
-  bgi::setcolor(0);
-  DrawText(x + 7, y + length - 13, "\x1f");
+  DrawArrowButton(x, y, 21, 18, upPress, x + 7, y + 5, "\x1e");
+  DrawArrowButton(x, y + length - 18, 21, 18, downPress, x + 7, y + length - 13, "\x1f");
 }
 
 void DrawScrollThumb(const ScrollBar& bar, int t) { DrawThumb(bar, t, 0); }

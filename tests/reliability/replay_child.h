@@ -49,7 +49,8 @@ inline void WriteBytes(const fs::path& path, std::string_view bytes) {
 
 
 // Runs alembo-replay in the current folder with the script, logging the
-// texts drawn; its rusage is that of this one child (wait4).
+// texts drawn, a drawing into the shown pointer ending the run (status 3);
+// its rusage is that of this one child (wait4).
 inline ReplayRun RunReplay(std::string_view script, bool log = true) {
   WriteBytes("script.txt", script);
   const pid_t pid = ::fork();
@@ -60,9 +61,10 @@ inline ReplayRun RunReplay(std::string_view script, bool log = true) {
     ::dup2(err, 2);
     ::alarm(kHangSeconds);
     if (log)
-      ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "--log", "log.txt", "script.txt", static_cast<char*>(nullptr));
+      ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "--strict-pointer", "--log", "log.txt", "script.txt",
+              static_cast<char*>(nullptr));
     else
-      ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "script.txt", static_cast<char*>(nullptr));
+      ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "--strict-pointer", "script.txt", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ReplayRun run;

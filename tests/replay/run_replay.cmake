@@ -16,7 +16,7 @@ set(log_args)
 if(GOLDEN_LOG)
   set(log_args --log replay.log)
 endif()
-execute_process(COMMAND ${REPLAY} ${ARGS} ${log_args} ${SCRIPT}
+execute_process(COMMAND ${REPLAY} --strict-pointer ${ARGS} ${log_args} ${SCRIPT}
   WORKING_DIRECTORY ${SCRATCH}
   OUTPUT_VARIABLE output
   RESULT_VARIABLE status)

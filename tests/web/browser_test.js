@@ -62,7 +62,7 @@ async function main() {
   fs.mkdirSync(replayDir, { recursive: true });
   fs.cpSync(path.join(runDir, 'DATA'), path.join(replayDir, 'DATA'), { recursive: true });
   for (const file of ['KOLBEX.PTC', 'KX-TEST.PTC']) fs.copyFileSync(path.join(runDir, file), path.join(replayDir, file));
-  childProcess.execFileSync(replay, [path.resolve(scriptPath)], { cwd: replayDir, stdio: 'inherit' });
+  childProcess.execFileSync(replay, ['--strict-pointer', path.resolve(scriptPath)], { cwd: replayDir, stdio: 'inherit' });
 
   const server = await serveSite(site);
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: 'new',

@@ -32,6 +32,13 @@ std::optional<StrokedFont> ParseStrokedFont(std::span<const std::uint8_t> bytes)
 // The glyph of a code; a code the font lacks is a blank as wide as its space.
 StrokedGlyph GlyphOf(const StrokedFont& font, std::uint8_t code);
 
+// The advance of the text and the font's height, in pixels at the size.
+struct TextExtent {
+  int width = 0;
+  int height = 0;
+};
+TextExtent StrokedTextExtent(const StrokedFont& font, int size, std::string_view text);
+
 // Draws text with 1-pixel lines in the colour. Horizontal text has its top
 // left corner at (x, y); vertical text reads upwards, its glyphs turned a
 // quarter left, and its top right corner is at (x - 1, y). Sizes run from 1

@@ -33,16 +33,29 @@ struct Scale {
   int operator()(long units) const { return RoundDiv(units * num, den); }
 };
 
+Scale ScaleAt(const StrokedFont& font, int size) {
+  const Ratio factor = kSizeFactor[std::clamp(size, 1, 10) - 1];
+  return {long{font.scale_num} * factor.num, long{font.scale_den} * factor.den};
+}
+
+long LengthInUnits(const StrokedFont& font, std::string_view text) {
+  long length = 0;
+  for (const char c : text) length += GlyphOf(font, static_cast<std::uint8_t>(c)).advance;
+  return length;
+}
+
 }  // namespace
+
+TextExtent StrokedTextExtent(const StrokedFont& font, int size, std::string_view text) {
+  const Scale scale = ScaleAt(font, size);
+  return {scale(LengthInUnits(font, text)), scale(font.top + font.bottom)};
+}
 
 void DrawStrokedText(const StrokedFont& font, int x, int y, int direction, int size, std::string_view text,
                      std::uint8_t colour) {
-  const Ratio factor = kSizeFactor[std::clamp(size, 1, 10) - 1];
-  const Scale scale{long{font.scale_num} * factor.num, long{font.scale_den} * factor.den};
+  const Scale scale = ScaleAt(font, size);
   // Positions along the text are kept in units, so rounding never adds up.
-  long length = 0;
-  for (const char c : text) length += GlyphOf(font, static_cast<std::uint8_t>(c)).advance;
-  const int pixel_length = scale(length);
+  const int pixel_length = scale(LengthInUnits(font, text));
   const int height = scale(font.top + font.bottom);
   const auto to_screen = [&](long along, long down, int* sx, int* sy) {
     if (direction == kVertical) {

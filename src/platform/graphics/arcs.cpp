@@ -138,7 +138,7 @@ void DrawRadius(int cx, int cy, Direction u, int radius, std::uint8_t colour) {
 void ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius) {
   DrawArc(x, y, RowHalfWidths(x_radius, y_radius), MakeWedge(start_angle, end_angle),
           static_cast<std::uint8_t>(graphics.colour));
-  MarkDrawn();
+  MarkDrawn("ellipse");
 }
 
 void circle(int x, int y, int radius) { ellipse(x, y, 0, 360, radius, radius); }
@@ -155,7 +155,7 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius) {
   DrawArc(x, y, widths, wedge, colour);
   DrawRadius(x, y, wedge.start, radius, colour);
   DrawRadius(x, y, wedge.end, radius, colour);
-  MarkDrawn();
+  MarkDrawn("pieslice");
 }
 
 }  // namespace bgi

@@ -74,7 +74,7 @@ void PatternSpan(int y, int x1, int x2) {
 
 void bar(int left, int top, int right, int bottom) {
   FillBar(left, top, right, bottom);
-  MarkDrawn();
+  MarkDrawn("bar");
 }
 
 // The 3-D part goes depth pixels right and depth pixels up.
@@ -89,7 +89,7 @@ void bar3d(int left, int top, int right, int bottom, int depth, int top_flag) {
     DrawLine(left, top, left + depth, top - depth, colour);
     DrawLine(left + depth, top - depth, right + depth, top - depth, colour);
   }
-  MarkDrawn();
+  MarkDrawn("bar3d");
 }
 
 }  // namespace bgi

@@ -82,6 +82,15 @@ struct DrawnRect {
   }
 };
 
+// A drawing that wrote into the square of the shown pointer, as the
+// headless host's guard reports it: the pointer's saved background is then
+// stale, and moving the pointer puts the old picture back.
+struct PointerOverdraw {
+  std::string_view operation;
+  int x, y;          // the operation's first pixel in the square
+  DrawnRect square;  // the pointer's square
+};
+
 struct GraphicsState {
   bool open = false;
   int result = kGrOk;
@@ -108,6 +117,15 @@ struct GraphicsState {
   std::array<const StrokedFont*, 11> fonts{};
   // Told of every outtextxy; set by the headless host's log.
   void (*text_observer)(const TextDrawn&) = nullptr;
+  // The square of the pointer while it is shown on the visual page, empty
+  // otherwise; kept by the mouse.
+  DrawnRect pointer_square{};
+  // Told, once per drawing operation, of a write into pointer_square; set
+  // by the headless host's guard.
+  void (*pointer_overdraw_observer)(const PointerOverdraw&) = nullptr;
+  // The first such write of the operation in progress; x < 0 when none.
+  int overdraw_x = -1;
+  int overdraw_y = -1;
 };
 
 inline GraphicsState graphics;
@@ -162,6 +180,10 @@ void pieslice(int x, int y, int start_angle, int end_angle, int radius);
 // registered from their files. Text is Mazovia bytes.
 void settextstyle(int font, int direction, int char_size);
 void outtextxy(int x, int y, std::string_view text);
+// The text's advance and the font's height in pixels, in the current style
+// and whatever its direction.
+int textwidth(std::string_view text);
+int textheight(std::string_view text);
 // Parses and checks a font file's bytes and registers the font under the
 // next number; the bytes must outlive the run. A corrupt or truncated buffer
 // gives kGrInvalidFont.

@@ -13,12 +13,14 @@ void initgraph(int* driver, int* mode, std::string_view) {
     *driver = kGrNotDetected;
     return;
   }
-  // Registered fonts and the host's text observer survive the mode change.
+  // Registered fonts and the host's observers survive the mode change.
   const auto fonts = graphics.fonts;
   const auto text_observer = graphics.text_observer;
+  const auto pointer_overdraw_observer = graphics.pointer_overdraw_observer;
   graphics = GraphicsState{};
   graphics.fonts = fonts;
   graphics.text_observer = text_observer;
+  graphics.pointer_overdraw_observer = pointer_overdraw_observer;
   graphics.open = true;
   *driver = 9;  // VGA
   *mode = kVgaHigh;
@@ -40,8 +42,9 @@ void cleardevice() {
   Page& page = ActivePage();
   std::fill(page.pixels.begin(), page.pixels.end(), std::uint8_t{0});
   graphics.drawn[static_cast<std::size_t>(graphics.active_page)].Add(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  if (graphics.pointer_overdraw_observer != nullptr) NoteOverdraw(graphics.pointer_square.y1, 0, kScreenWidth - 1);
   graphics.current_x = graphics.current_y = 0;
-  MarkDrawn();
+  MarkDrawn("cleardevice");
 }
 
 // The background is what colour 0 shows: a palette change, no pixel drawn.
@@ -91,7 +94,7 @@ void clearviewport() {
   for (int y = 0; y <= v.bottom - v.top; ++y)
     FillSpan(y, 0, v.right - v.left, 0);
   graphics.current_x = graphics.current_y = 0;
-  MarkDrawn();
+  MarkDrawn("clearviewport");
 }
 
 void setcolor(int colour) { graphics.colour = colour & 15; }
@@ -99,7 +102,13 @@ int getcolor() { return graphics.colour; }
 
 void putpixel(int x, int y, int colour) {
   Plot(x, y, static_cast<std::uint8_t>(colour & 15));
-  MarkDrawn();
+  MarkDrawn("putpixel");
+}
+
+void ReportPointerOverdraw(std::string_view operation) {
+  const PointerOverdraw overdraw{operation, graphics.overdraw_x, graphics.overdraw_y, graphics.pointer_square};
+  graphics.overdraw_x = graphics.overdraw_y = -1;
+  if (graphics.pointer_overdraw_observer != nullptr) graphics.pointer_overdraw_observer(overdraw);
 }
 
 int getpixel(int x, int y) {

@@ -102,7 +102,7 @@ void putimage(int left, int top, const void* image, int operation) {
     default:
       return;
   }
-  MarkDrawn();
+  MarkDrawn("putimage");
 }
 
 }  // namespace bgi

@@ -40,7 +40,7 @@ void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
 
 void line(int x1, int y1, int x2, int y2) {
   DrawLine(x1, y1, x2, y2, static_cast<std::uint8_t>(graphics.colour));
-  MarkDrawn();
+  MarkDrawn("line");
 }
 
 void moveto(int x, int y) {
@@ -62,7 +62,7 @@ void DrawRectangle(int left, int top, int right, int bottom, std::uint8_t colour
 
 void rectangle(int left, int top, int right, int bottom) {
   DrawRectangle(left, top, right, bottom, static_cast<std::uint8_t>(graphics.colour));
-  MarkDrawn();
+  MarkDrawn("rectangle");
 }
 
 }  // namespace bgi

@@ -16,16 +16,33 @@ inline std::uint8_t* ScreenRow(int sy) {
   return ActivePage().pixels.data() + static_cast<std::ptrdiff_t>(sy) * kScreenWidth;
 }
 
+// Notes the first write of the operation in progress into the shown
+// pointer's square: columns first to last of screen row sy.
+inline void NoteOverdraw(int sy, int first, int last) {
+  const DrawnRect& square = graphics.pointer_square;
+  if (graphics.overdraw_x < 0 && graphics.active_page == graphics.visual_page && sy >= square.y1 &&
+      sy <= square.y2 && first <= square.x2 && last >= square.x1) {
+    graphics.overdraw_x = std::max(first, square.x1);
+    graphics.overdraw_y = sy;
+  }
+}
+
 // Screen row sy of the active page, for writing its columns first to last,
 // which are recorded as drawn.
 inline std::uint8_t* DrawnRow(int sy, int first, int last) {
   graphics.drawn[static_cast<std::size_t>(graphics.active_page)].Add(first, sy, last, sy);
+  if (graphics.pointer_overdraw_observer != nullptr) NoteOverdraw(sy, first, last);
   return ScreenRow(sy);
 }
 
-// Records that the visual page may have changed.
-inline void MarkDrawn() {
+// Tells the observer of the operation's write into the pointer's square.
+void ReportPointerOverdraw(std::string_view operation);
+
+// Ends every drawing operation: records that the visual page may have
+// changed, and reports a write into the shown pointer.
+inline void MarkDrawn(std::string_view operation) {
   if (graphics.active_page == graphics.visual_page) ++graphics.visual_changes;
+  if (graphics.overdraw_x >= 0) ReportPointerOverdraw(operation);
 }
 
 // The columns of one screen row a drawing may touch; empty when first > last.

@@ -37,11 +37,25 @@ void outtextxy(int x, int y, std::string_view text) {
     DrawBitmapText(x, y, graphics.direction, graphics.char_size, text, colour);
   else if (stroked != nullptr)
     DrawStrokedText(*stroked, x, y, graphics.direction, graphics.char_size, text, colour);
-  MarkDrawn();
+  MarkDrawn("outtextxy");
   if (graphics.text_observer)
     graphics.text_observer(
         {x, y, graphics.font, graphics.direction, graphics.char_size, graphics.colour, text});
 }
+
+namespace {
+
+TextExtent ExtentOf(std::string_view text) {
+  const StrokedFont* stroked = graphics.fonts[static_cast<std::size_t>(graphics.font)];
+  if (graphics.font != 0 && stroked != nullptr) return StrokedTextExtent(*stroked, graphics.char_size, text);
+  const int cell = 8 * graphics.char_size;
+  return {cell * static_cast<int>(text.size()), cell};
+}
+
+}  // namespace
+
+int textwidth(std::string_view text) { return ExtentOf(text).width; }
+int textheight(std::string_view text) { return ExtentOf(text).height; }
 
 int registerbgifont(const void* font_bytes, std::size_t size) {
   if (font_bytes == nullptr) return graphics.result = kGrInvalidFont;

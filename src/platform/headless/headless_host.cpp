@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
+#include "platform/headless/pointer_guard.h"
 #include "platform/headless/text_log.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -16,8 +17,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(options) {
 
 bool HeadlessHost::OpenScreen() {
   // The program resets the graphics state before it opens the screen; the
-  // graphics mode keeps the observer set here.
+  // graphics mode keeps the observers set here.
   if (text_log.out) bgi::graphics.text_observer = LogText;
+  if (pointer_guard.clock) bgi::graphics.pointer_overdraw_observer = GuardPointer;
   return true;
 }
 

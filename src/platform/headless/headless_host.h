@@ -41,6 +41,12 @@ class HeadlessHost final : public Host {
     return std::min(playback_->current + 1, playback_->commands.size());
   }
 
+  // The script line of the command in play; 0 before the first.
+  int CurrentScriptLine() const {
+    if (!playback_ || !playback_->begun || playback_->current >= playback_->commands.size()) return 0;
+    return playback_->commands[playback_->current].line;
+  }
+
   // Virtual milliseconds since the host was made.
   std::uint64_t ElapsedMs() const { return elapsed_ms_; }
 
