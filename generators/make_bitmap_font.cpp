@@ -3,10 +3,13 @@
 //
 //   make_bitmap_font <console font .psf.gz> <output .cpp>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <span>
 
 #include "platform/text/mazovia.h"
 #include "psf_font.h"
@@ -30,6 +33,43 @@ constexpr Misfiled kMisfiled[] = {
     {U'Θ', U'ι'}, {U'Ω', U'κ'}, {U'δ', U'λ'}, {U'φ', U'ν'}, {U'ε', U'ξ'}, {U'∩', U'ο'}, {U'≡', U'π'},
 };
 
+// The console font's Polish capitals with an acute or a dot are poor: its Ń
+// is an L with a tail, its Ó a lozenge, its Ż a box, and its Ć, Ś and Ź are
+// drawn unlike its C, S and Z. Each is drawn here as the font draws its
+// other accented capitals: its base capital as many rows shorter as the
+// accent above it is high, leaving out rows where the letter keeps its shape.
+// The acute takes two rows, as over the font's É and Ú; the dot one, as the
+// dots over its Ä and Ö, so that Ż stands taller than ż.
+struct Accent {
+  std::array<std::uint8_t, 2> rows;
+  std::size_t height;
+};
+constexpr Accent kAcute = {{0x18, 0x30}, 2};
+constexpr Accent kDot = {{0x18}, 1};
+
+struct AccentedCapital {
+  char32_t shown, base;
+  Accent accent;
+  std::array<std::size_t, 2> rows_left_out;  // the first accent.height of them
+};
+constexpr AccentedCapital kAccentedCapitals[] = {
+    {U'Ń', U'N', kAcute, {0, 6}}, {U'Ó', U'O', kAcute, {2, 3}}, {U'Ć', U'C', kAcute, {2, 3}},
+    {U'Ś', U'S', kAcute, {3, 5}}, {U'Ź', U'Z', kAcute, {1, 2}}, {U'Ż', U'Z', kDot, {1}},
+};
+
+// The accent, then the rest of the base capital's seven rows; the bottom
+// row, below the baseline, stays blank.
+psf::Glyph Accented(const psf::Glyph& base, const AccentedCapital& capital) {
+  const std::size_t height = capital.accent.height;
+  const auto left_out = std::span(capital.rows_left_out).first(height);
+  psf::Glyph glyph{};
+  std::copy_n(capital.accent.rows.begin(), height, glyph.begin());
+  std::size_t to = height;
+  for (std::size_t row = 0; row < 7; ++row)
+    if (std::find(left_out.begin(), left_out.end(), row) == left_out.end()) glyph[to++] = base[row];
+  return glyph;
+}
+
 // Left for right within the seven columns a glyph uses; the eighth is the
 // gap to the next character.
 psf::Glyph Mirror(const psf::Glyph& glyph) {
@@ -49,6 +89,12 @@ psf::Glyph Flip(const psf::Glyph& glyph) {
 std::optional<psf::Glyph> GlyphFor(const psf::Font& font, char32_t c) {
   for (const Misfiled& m : kMisfiled)
     if (m.shown == c) return psf::Find(font, m.listed_as);
+  for (const AccentedCapital& a : kAccentedCapitals)
+    if (a.shown == c) {
+      const auto base = psf::Find(font, a.base);
+      if (!base) return std::nullopt;
+      return Accented(*base, a);
+    }
   switch (c) {
     case U'►':
       return kRightTriangle;

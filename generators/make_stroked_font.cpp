@@ -46,6 +46,16 @@ struct Glyph {
 
 int Coordinate(char c) { return c - 'R'; }
 
+// The advance of a glyph whose edges as the file gives them hold no width:
+// its right edge as far right of its ink as its left edge lies left of it.
+// (rowmant.jhf gives its J the left edge for both; the same J in timesrb.jhf
+// is 16 units wide, as this makes it.)
+int AdvanceFromInk(const std::vector<Point>& points) {
+  const auto by_x = [](const Point& a, const Point& b) { return a.x < b.x; };
+  const auto [leftmost, rightmost] = std::minmax_element(points.begin(), points.end(), by_x);
+  return rightmost->x + leftmost->x;
+}
+
 // Parses the glyphs of a .jhf text with its line breaks removed; false when
 // a record is malformed.
 bool ParseJhf(const std::string& text, std::vector<Glyph>* glyphs) {
@@ -78,6 +88,7 @@ bool ParseJhf(const std::string& text, std::vector<Glyph>* glyphs) {
       pen_down = true;
     }
     if (!glyph.points.empty() && glyph.points.back().op == format::kMove) glyph.points.pop_back();
+    if (glyph.advance <= 0 && !glyph.points.empty()) glyph.advance = AdvanceFromInk(glyph.points);
     glyphs->push_back(glyph);
     at += 2 * static_cast<std::size_t>(pairs);
   }

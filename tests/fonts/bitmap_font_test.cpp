@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
@@ -56,8 +57,8 @@ bool BoxDrawing(char32_t c) { return c >= 0x2500 && c <= 0x257F; }
 // Codes whose glyphs are not the console font's glyph for their character:
 // drawn by the generator, or misfiled in the font's table.
 bool Substituted(int code) {
-  constexpr int kCodes[] = {0x10, 0x11, 0x1E, 0x1F, 0xA9, 0xE0, 0xE2, 0xE3, 0xE4, 0xE5,
-                            0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xF0};
+  constexpr int kCodes[] = {0x10, 0x11, 0x1E, 0x1F, 0x95, 0x98, 0xA0, 0xA1, 0xA3, 0xA5, 0xA9, 0xE0, 0xE2,
+                            0xE3, 0xE4, 0xE5, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xF0};
   return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }
 
@@ -76,7 +77,7 @@ TEST(BitmapGlyphs, PlaceThePolishLettersAndTheIbmGlyphs) {
     char32_t shown;
   };
   const Case cases[] = {{'A', U'A'},  {'a', U'a'},  {0x86, U'ą'}, {0x8F, U'Ą'}, {0x92, U'ł'}, {0x9C, U'Ł'},
-                        {0xA7, U'ż'}, {0xA1, U'Ż'}, {0xA2, U'ó'}, {0x01, U'☺'}, {0x18, U'↑'}, {0x19, U'↓'},
+                        {0xA7, U'ż'}, {0x90, U'Ę'}, {0xA2, U'ó'}, {0x01, U'☺'}, {0x18, U'↑'}, {0x19, U'↓'},
                         {0xB0, U'░'}, {0xDB, U'█'}, {0xE1, U'ß'}, {0xFB, U'√'}};
   for (const Case& c : cases) {
     const auto expected = psf::Find(ConsoleFont(), c.shown);
@@ -84,6 +85,28 @@ TEST(BitmapGlyphs, PlaceThePolishLettersAndTheIbmGlyphs) {
     EXPECT_EQ(Glyph(c.code), *expected) << "code " << c.code;
   }
   EXPECT_NE(Glyph(0x86), Glyph('a'));
+}
+
+// A capital with an accent reads as its letter when the accent stands in
+// its top rows and the rows below, down to the baseline, are the base
+// capital's rows in their order with a row or two left out.
+bool BaseCapitalBelowAnAccent(const bgi::BitmapGlyph& glyph, const bgi::BitmapGlyph& base) {
+  constexpr std::size_t kBelowBaseline = 7;
+  if (glyph[0] == 0 || glyph[kBelowBaseline] != 0) return false;
+  for (std::size_t accent_rows = 1; accent_rows <= 2; ++accent_rows) {
+    std::size_t at = 0;  // the next row of the base that may match
+    for (std::size_t row = accent_rows; row < kBelowBaseline; ++row, ++at)
+      while (at < kBelowBaseline && base[at] != glyph[row]) ++at;
+    if (at <= kBelowBaseline) return true;
+  }
+  return false;
+}
+
+TEST(BitmapGlyphs, PolishCapitalsWithAnAcuteOrADotShowTheirLetters) {
+  const std::pair<int, char> capitals[] = {{0xA5, 'N'}, {0xA3, 'O'}, {0x95, 'C'},
+                                           {0x98, 'S'}, {0xA0, 'Z'}, {0xA1, 'Z'}};
+  for (const auto& [code, base] : capitals)
+    EXPECT_TRUE(BaseCapitalBelowAnAccent(Glyph(code), Glyph(base))) << "code " << code;
 }
 
 TEST(BitmapGlyphs, ArrowsAndTrianglesAreDistinct) {

@@ -45,6 +45,17 @@ TEST(StrokedFontFiles, AllParseWithTheAsciiGlyphs) {
   }
 }
 
+// A glyph without width lets the next character be drawn over it.
+TEST(StrokedFontFiles, EveryGlyphAdvances) {
+  for (const char* name : kFontNames) {
+    const auto font = bgi::ParseStrokedFont(FontFile(name));
+    ASSERT_TRUE(font.has_value()) << name;
+    for (int code = ' '; code <= '~'; ++code)
+      EXPECT_GT(bgi::GlyphOf(*font, static_cast<std::uint8_t>(code)).advance, 0)
+          << name << " '" << static_cast<char>(code) << "'";
+  }
+}
+
 TEST(StrokedFontFiles, CorruptionsAreRefused) {
   struct Case {
     const char* what;
