@@ -26,7 +26,7 @@
 namespace {
 
 void AskBeforeExit() {
-  ConfirmExit(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz,
+  ConfirmExit(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien?"_mz, "&Tak"_mz, "&Nie"_mz,
               exit_box);
 }
 

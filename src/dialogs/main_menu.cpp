@@ -38,7 +38,7 @@ void DrawMenu(int x, int y) {
   DrawRaisedPanel(canvas);
   Bar(x + 5, y + 4, x + 29, y + 156, 8);
   SetTextStyleColour(0, bgi::kVertical, 2, 7);
-  DrawText(x + 26, y + 46, "KOLBEX");
+  DrawText(x + 26, y + 46, "ALEMBO");
   SetListColours(main_menu, 14, 15, 7);
   SetListPlace(main_menu, 263, y - 54, x + 29, y + 4, 22);
   for (std::size_t i = 0; i < kItems.size(); ++i) SetListItem(main_menu, static_cast<int>(i) + 1, kItems[i]);

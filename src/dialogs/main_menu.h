@@ -1,5 +1,5 @@
 #pragma once
-// The main menu: a red-framed panel with "KOLBEX" down its dark strip and
+// The main menu: a red-framed panel with "ALEMBO" down its dark strip and
 // nine items, each leading to one function of the program.
 
 #include "dialogs/choice_list.h"

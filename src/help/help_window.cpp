@@ -78,15 +78,15 @@ constexpr std::array<PageText, 16> kKeyTexts = {{
     {27, 146, 4, "Ctrl+T"}, {83, 146, 0, "-Przeliczanie temperatur."},
     {27, 157, 4, "Ctrl+X"}, {83, 157, 0, "-Wyjście z programu."_mz},
     {27, 168, 4, "Ctrl+G"}, {83, 168, 0, "-Testy z chemii."},
-    {61, 179, 4, "F9"},     {83, 179, 0, "-Alfabetyczny spis pierwistków."_mz},
+    {61, 179, 4, "F9"},     {83, 179, 0, "-Alfabetyczny spis pierwiastków."_mz},
     {53, 190, 4, "F10"},    {83, 190, 0, "-Menu główne."_mz},
 }};
 
 void DrawKeysPage(int px, int py) { DrawPageTexts(px, py, kKeyTexts); }
 
 constexpr std::array<PageText, 2> kTemperatureTexts = {{
-    {33, 116, 0, "Jest to funckcja umożliwiająca przeliczanie"_mz},
-    {33, 126, 0, "temperatur miedzy:"},
+    {33, 116, 0, "Jest to funkcja umożliwiająca przeliczanie"_mz},
+    {33, 126, 0, "temperatur między:"_mz},
 }};
 
 // The three scales, each a letter in its colour with its name beside it.
@@ -116,14 +116,14 @@ constexpr std::array<PageText, 12> kQuizTexts = {{
     {49, 135, 4, "Nazwy"},
     {33, 159, 4, "Polskie"},
     {41, 183, 4, "Łacina"_mz},
-    {99, 111, 0, "- Pokazyje symbole a gracz ma za zadanie"},
+    {99, 111, 0, "- Pokazuje symbole, a gracz ma za zadanie"},
     {115, 121, 0, "podać prawidłową nazwę."_mz},
-    {99, 135, 0, "- Pokazyje nazwy a gracz ma za zadanie"},
+    {99, 135, 0, "- Pokazuje nazwy, a gracz ma za zadanie"},
     {115, 145, 0, "podać prawidłowy symbol chemiczny."_mz},
-    {99, 159, 0, "- Program podaje polską nazwą pierwiastka a"_mz},
-    {115, 169, 0, "gracz musi wpisac symbol."},
-    {99, 183, 0, "- Program podaje łacińską nazwą pierwiastka a"_mz},
-    {115, 193, 0, "gracz musi wpisac symbol."},
+    {99, 159, 0, "- Program podaje polską nazwę pierwiastka, a"_mz},
+    {115, 169, 0, "gracz musi wpisać symbol."_mz},
+    {99, 183, 0, "- Program podaje łacińską nazwę pierwiastka, a"_mz},
+    {115, 193, 0, "gracz musi wpisać symbol."_mz},
 }};
 
 void DrawQuizPage(int px, int py) { DrawPageTexts(px, py, kQuizTexts); }

@@ -138,7 +138,7 @@ void ShowAbout(int x, int y) {
   DrawEtchedLine(x + 5, y + 131, 285);
   DrawButton(x + 111, y + 139, 55, 0, 0, 1, 0, "&OK");
   SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);
-  DrawShadowText(x + 8, y + 33, 1, "Kolbex v2.3");
+  DrawShadowText(x + 8, y + 33, 1, "Alembo v2.3");
   SetTextStyle(0, bgi::kHorizontal, 1);
   TypeText(x + 73, y + 83, 0, kAboutNotice);
   TypeText(x + 66, y + 96, 0, kAboutAuthor.substr(0, 26));

@@ -117,7 +117,7 @@ void RunCompoundQuiz(int x, int y) {
       FillBox(x + 99, y + 103, 288, 22, 7);
       SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
       DrawText(x + 24, y + 64, text_page.Line(0).View().substr(0, 44));
-      DrawStatusLine(canvas, "Napisz sumbol i naciśnij ENTER."_mz);
+      DrawStatusLine(canvas, "Napisz wzór i naciśnij ENTER."_mz);
     });
     const ShortText formula = text_page.Line(1);
     const int field = static_cast<int>(std::min<std::size_t>(formula.Size(), 19));

@@ -16,16 +16,16 @@ namespace {
 
 constexpr std::array<Mark, 5> kMarks = {{
     {"Bardzo dobry !!!!", 1,
-     {"Jesteś pewno opoczony !!!"_mz, "Bardzo dobrze. Tak trzymać !!!!"_mz, "Świetnie !!!!"_mz,
+     {"Jesteś pewno oczytany !!!"_mz, "Bardzo dobrze. Tak trzymać !!!!"_mz, "Świetnie !!!!"_mz,
       "Jesteś genialny !!!!"_mz, "Dobrze, ale mogło być lepiej !!!!"_mz}},
     {"Dobry !!!!", 1,
-     {"No cóż, mogłó być gorzej !!!"_mz, "Trzeba sie jeszcze troche poduczyć !!!!"_mz,
-      "Widzę tendencje zwyżkową !!!!"_mz, "Spróbuj jeszcze raz !!!!"_mz, "Widzę, że się postarałeś !!!!"_mz}},
+     {"No cóż, mogło być gorzej !!!"_mz, "Trzeba się jeszcze trochę poduczyć !!!!"_mz,
+      "Widzę tendencję zwyżkową !!!!"_mz, "Spróbuj jeszcze raz !!!!"_mz, "Widzę, że się postarałeś !!!!"_mz}},
     {"Dostateczny", 2,
-     {"Nie postarałeś się !!!"_mz, "O! nie ładnie !!!!"_mz, "Cienko coś skarbie !!!!"_mz,
-      "Rozluźnij się bo brędzisz."_mz, "Forma ci się obniża !!!!"_mz}},
+     {"Nie postarałeś się !!!"_mz, "O! Nieładnie !!!!"_mz, "Cienko coś skarbie !!!!"_mz,
+      "Rozluźnij się, bo bredzisz."_mz, "Forma ci się obniża !!!!"_mz}},
     {"Mierny", 4,
-     {"Chyba zwariowałeś !!!"_mz, "No nie! ale przegiałes !!!!"_mz, "Wróć się do szkoły podstawowej."_mz,
+     {"Chyba zwariowałeś !!!"_mz, "No nie! Ale przegiąłeś !!!!"_mz, "Wróć się do szkoły podstawowej."_mz,
       "Wybacz, ale chemikiem nie będziesz !!!!"_mz, "No cóż !!!!"_mz}},
     {"Beton !!!!", 4, {"No cóż ! bez komentarza !!!!"_mz}},
 }};

@@ -37,7 +37,7 @@ void ShowWarningBox(int x, int y, std::initializer_list<BoxLine> lines) {
 
 void ShowSymbolRule(int x, int y) {
   ShowWarningBox(x, y, {{x + 16, y + 44, "Symbole chemiczne piszemy następująco:"_mz},
-                        {x + 33, y + 55, "- pierwasza litera jest duża,"_mz},
+                        {x + 33, y + 55, "- pierwsza litera jest duża,"_mz},
                         {x + 33, y + 66, "- druga jest mała."_mz}});
 }
 

@@ -223,7 +223,7 @@ TEST_F(BitmapText, VerticalCaptionsFitTheirScreens) {
   const int disk_x = 117, disk_y = 183;  // the diskette; the shutter's grey window and its hole
   const VerticalLayout layouts[] = {
       {"menu caption",
-       "KOLBEX",
+       "ALEMBO",
        2,
        menu_x + 26,
        menu_y + 46,

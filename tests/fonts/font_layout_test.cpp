@@ -133,7 +133,7 @@ TEST_F(FontLayout, OpeningScreenTextsFit) {
     EXPECT_LE(std::abs(b.left + b.right - 2 * atom.centre_x), 8) << atom.letter;
     EXPECT_LE(std::abs(b.top + b.bottom - 2 * (y + 222)), 8) << atom.letter;
   }
-  EXPECT_TRUE(Within(Horizontal(kTriplex, 3, x + 240, y + 257, "(C) 1997 Kolbex"), x + 240, y + 258, x + 487,
+  EXPECT_TRUE(Within(Horizontal(kTriplex, 3, x + 240, y + 257, "(C) 2026 Alembo"), x + 240, y + 258, x + 487,
                      y + 298));
 }
 
@@ -161,6 +161,9 @@ TEST_F(FontLayout, TextsFitTheirBoxes) {
       {kTriplex, 2, 222, 233, "Disk is not ready !!!", 134, 212, 432, 288},
       // the information screen's title, left of its button at X+299
       {kTriplex, 4, 157, 123, "Alembo v2.3", 114, 122, 397, 160},
+      // the about box's title, at (X+8, Y+33) in the box at (165, 121), 296
+      // wide: below the caption, above the typed lines at Y+83
+      {kTriplex, 4, 173, 154, "Alembo v2.3", 168, 144, 458, 203},
   };
   for (const Fit& f : fits)
     EXPECT_TRUE(Within(Horizontal(f.font, f.size, f.x, f.y, f.text), f.left, f.top, f.right, f.bottom))

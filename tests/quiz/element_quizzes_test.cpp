@@ -3,12 +3,15 @@
 // its mark, and leaving early.
 #include "quiz/element_quizzes.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "dialogs/random_numbers.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
+#include "quiz/comments.h"
 #include "quiz/finish.h"
 #include "quiz/test_menu.h"
 #include "table/element_catalogue.h"
@@ -176,6 +179,24 @@ TEST_F(ElementQuiz, TheMarksByRightAnswers) {
   const char* marks[11] = {"Beton !!!!", "Beton !!!!", "Beton !!!!", "Mierny", "Mierny", "Dostateczny",
                            "Dostateczny", "Dobry !!!!", "Dobry !!!!", "Bardzo dobry !!!!", "Bardzo dobry !!!!"};
   for (int right = 0; right <= 10; ++right) EXPECT_EQ(MarkFor(right).Text, marks[right]) << right;
+}
+
+// Comments that once were misspelt, each as a pupil must read it in the
+// praise, the scorn or under a mark.
+TEST_F(ElementQuiz, TheCommentsAreSpeltRight) {
+  std::vector<std::string_view> comments(PraiseList.begin(), PraiseList.end());
+  comments.insert(comments.end(), ScornList.begin(), ScornList.end());
+  for (const int right : {0, 3, 5, 7, 9})
+    comments.insert(comments.end(), MarkFor(right).Comments.begin(), MarkFor(right).Comments.end());
+  const std::string_view spelt[] = {
+      "No cóż, mogło być gorzej !!!"_mz,      "Trzeba się jeszcze trochę poduczyć !!!!"_mz,
+      "Widzę tendencję zwyżkową !!!!"_mz,     "O! Nieładnie !!!!"_mz,
+      "Rozluźnij się, bo bredzisz."_mz,       "No nie! Ale przegiąłeś !!!!"_mz,
+      "Jesteś pewno oczytany !!!"_mz,         "Odpręż się !!!!"_mz,
+      "Tak, tak, z żaby to piękny ptak !!!!"_mz, "Ta odpowiedź wzbudza uznanie !!!!"_mz,
+  };
+  for (const std::string_view text : spelt)
+    EXPECT_NE(std::find(comments.begin(), comments.end(), text), comments.end()) << text;
 }
 
 }  // namespace
