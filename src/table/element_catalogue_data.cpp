@@ -3,8 +3,9 @@
 
 using enum Category;
 
-// The old symbols "J" (iodine) and "Lw" (lawrencium) are kept: the quizzes
-// expect them.
+// The old symbols "J" (iodine) and "Lw" (lawrencium) are kept, as the table
+// always showed them; the symbol quizzes take today's ones too
+// (todays_symbols.cpp).
 constinit const std::array<Element, kElementCount> kElements = {{
     {1, "Wodór"_mz, "H", "Hydrogenium", "1,008", kGas, 1, 1},
     {2, "Hel", "He", "Helium", "4,003", kGas, 18, 1},
