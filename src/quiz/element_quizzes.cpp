@@ -1,7 +1,6 @@
 #include "quiz/element_quizzes.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "dialogs/choice_list.h"
@@ -16,6 +15,7 @@
 #include "quiz/finish.h"
 #include "quiz/quiz_state.h"
 #include "table/element_catalogue.h"
+#include "table/todays_symbols.h"
 #include "ui/boxes.h"
 #include "ui/captions.h"
 #include "ui/close_boxes.h"
@@ -33,9 +33,6 @@ constexpr int h = 255;
 constexpr int kAnswers = 10;
 constexpr int kGaugeHeight = 118;
 constexpr int kLastAsked = 102;  // elements past it never come up
-
-// The elements whose symbol is one letter.
-constexpr std::array<int, 14> kOneLetterSymbols = {1, 5, 6, 7, 8, 9, 15, 16, 19, 23, 39, 53, 74, 92};
 
 ShortText Columns(int element, std::size_t first, std::size_t count) {
   const std::string_view line = text_page.Line(element).View();
@@ -129,9 +126,23 @@ ShortText LatinName11(int element) { return Columns(element, 20, 11); }
 ShortText Symbol3(int element) { return Columns(element, 15, 3); }
 
 ShortText TypedSymbol(int element) {
-  const bool one_letter =
-      std::find(kOneLetterSymbols.begin(), kOneLetterSymbols.end(), element) != kOneLetterSymbols.end();
-  return Columns(element, 15, one_letter ? 1 : 2);
+  ShortText symbol = Columns(element, 15, 3);
+  while (!symbol.Empty() && symbol[symbol.Size() - 1] == ' ') symbol.Truncate(symbol.Size() - 1);
+  return symbol;
+}
+
+bool SymbolAnswerRight(int element, const ShortText& answer) {
+  const ShortText today = TodaysSymbol(element);
+  return answer == TypedSymbol(element) || (!today.Empty() && answer == today);
+}
+
+ShortText TodaysSymbolNote(int element) {
+  const ShortText today = TodaysSymbol(element);
+  if (today.Empty()) return {};
+  ShortText note("(dziś "_mz);
+  note.Append(today);
+  note.Append(')');
+  return note;
 }
 
 ChoiceDraw MendChoiceDraw(ChoiceDraw d) {
@@ -211,6 +222,7 @@ void NewSymbolQuestion() {
   while (n == 0) n = static_cast<int>(platform::Random(kLastAsked + 1));
   ShowQuestion(x + 14, y + 39, 388, 86, x + 19, quiz.QuizMode == 3 ? PolishName11(n) : LatinName11(n));
   quiz.ExpectedSymbol = TypedSymbol(n);
+  quiz.AskedElement = n;
 }
 
 void RunSymbolQuiz() {
@@ -230,13 +242,21 @@ void RunSymbolQuiz() {
     if (answer.Empty()) return;
     FillBox(x + w - 177, y + h - 59, 166, 29, 7);
     FillBox(x + 33, y + 133, 155, 77, 7);
-    const bool right = answer == quiz.ExpectedSymbol;
+    const bool right = SymbolAnswerRight(quiz.AskedElement, answer);
     if (!right) {
       SetTextStyleColour(0, bgi::kHorizontal, 1, 0);
       DrawText(x + 44, y + 155, "Tak jest dobrze:");
     }
     SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);
-    DrawShadowText(x + 77, y + 166, right ? 1 : 4, quiz.ExpectedSymbol);
+    // A right answer shows the symbol typed, the table's or today's.
+    DrawShadowText(x + 77, y + 166, right ? 1 : 4, right ? answer : quiz.ExpectedSymbol);
+    // The stroked font has no Polish letters: today's symbol goes under the
+    // table's in the screen font, where the next question's wipe reaches.
+    const ShortText note = TodaysSymbolNote(quiz.AskedElement);
+    if (!right && !note.Empty()) {
+      SetTextStyleColour(0, bgi::kHorizontal, 1, 4);
+      DrawText(x + 77, y + 203, note);
+    }
     if (right)
       PraiseAnswer();
     else

@@ -13,8 +13,14 @@ ShortText PolishName9(int element);   // columns 1-9
 ShortText PolishName11(int element);  // columns 1-11
 ShortText LatinName11(int element);   // columns 20-30
 ShortText Symbol3(int element);       // columns 15-17
-// The symbol as typed: columns 15-16, or column 15 for a one-letter symbol.
+// The symbol as typed: columns 15-17 without the blanks after it.
 ShortText TypedSymbol(int element);
+// Whether a typed symbol is right for the element: the table's symbol or
+// today's, case significant.
+bool SymbolAnswerRight(int element, const ShortText& answer);
+// What a wrong answer shows under the table's symbol: today's in brackets,
+// "(dziś I)" for iodine, or an empty text where they agree.
+ShortText TodaysSymbolNote(int element);
 
 // The choice quiz's draw: the right element c and the wrong ones d1 to d3
 // (0 to 102 each) as the generator gave them, and the right place; the

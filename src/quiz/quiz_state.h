@@ -27,6 +27,7 @@ struct QuizState {
   QuizScore Score;
   AnswerSlots Slots;
   ShortText ExpectedSymbol;
+  int AskedElement = 0;  // the element the symbol quiz asked
   Canvas Window;  // its panel corner places the face and the comment line
 };
 

@@ -155,7 +155,9 @@ void QuickInfo(const ShortText& kind, const ShortText& key) {
   }
   HidePointer();
   PageFor(LoadTopic(key));
-  DrawTopicWindow(title, key);
+  // The typed search's text comes upper-cased for a to z only, as headings
+  // are matched; its name is shown with the Polish letters in capitals too.
+  DrawTopicWindow(title, kind == ShortText("0") ? UpperCaseWithPolish(key) : key);
   RunTopicViewer();
   RestoreScreen();
 }

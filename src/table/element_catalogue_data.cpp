@@ -3,8 +3,9 @@
 
 using enum Category;
 
-// The old symbols "J" (iodine) and "Lw" (lawrencium) are kept: the quizzes
-// expect them.
+// The old symbols "J" (iodine) and "Lw" (lawrencium) are kept, as the table
+// always showed them; the symbol quizzes take today's ones too
+// (todays_symbols.cpp).
 constinit const std::array<Element, kElementCount> kElements = {{
     {1, "Wodór"_mz, "H", "Hydrogenium", "1,008", kGas, 1, 1},
     {2, "Hel", "He", "Helium", "4,003", kGas, 18, 1},
@@ -12,7 +13,7 @@ constinit const std::array<Element, kElementCount> kElements = {{
     {4, "Beryl", "Be", "Beryllium", "9,013", kMetal, 2, 2},
     {5, "Bor", "B", "Borum", "10,82", kMetalloid, 13, 2},
     {6, "Węgiel"_mz, "C", "Carboneum", "12,01", kNonmetal, 14, 2},
-    {7, "Azot", "N", "Nitrogenium", "14,07", kGas, 15, 2},
+    {7, "Azot", "N", "Nitrogenium", "14,01", kGas, 15, 2},
     {8, "Tlen", "O", "Oxygenium", "16,00", kGas, 16, 2},
     {9, "Fluor", "F", "Fluorum", "19,00", kGas, 17, 2},
     {10, "Neon", "Ne", "Neon", "20,18", kGas, 18, 2},
@@ -74,7 +75,7 @@ constinit const std::array<Element, kElementCount> kElements = {{
     {66, "Dysproz", "Dy", "Dysprosium", "162,4", kMetal, 13, kLanthanideRow},
     {67, "Holm", "Ho", "Holmium", "164,9", kMetal, 14, kLanthanideRow},
     {68, "Erb", "Er", "Erbium", "167,2", kMetal, 15, kLanthanideRow},
-    {69, "Tul", "Tm", "Thulium", "168,3", kMetal, 16, kLanthanideRow},
+    {69, "Tul", "Tm", "Thulium", "168,9", kMetal, 16, kLanthanideRow},
     {70, "Iterb", "Yb", "Ytterbium", "173,0", kMetal, 17, kLanthanideRow},
     {71, "Lutet", "Lu", "Lutetium", "174,9", kMetal, 18, kLanthanideRow},
     {72, "Hafn", "Hf", "Hafnium", "178,6", kMetal, 4, 6},
@@ -82,15 +83,15 @@ constinit const std::array<Element, kElementCount> kElements = {{
     {74, "Wolfram", "W", "Wolframium", "183,9", kMetal, 6, 6},
     {75, "Ren", "Re", "Rhenium", "186,3", kMetal, 7, 6},
     {76, "Osm", "Os", "Osmium", "190,2", kMetal, 8, 6},
-    {77, "Iryd", "Ir", "Irydium", "192,2", kMetal, 9, 6},
-    {78, "Platyna", "Pt", "Platinium", "195,23", kMetal, 10, 6},
+    {77, "Iryd", "Ir", "Iridium", "192,2", kMetal, 9, 6},
+    {78, "Platyna", "Pt", "Platinum", "195,23", kMetal, 10, 6},
     {79, "Złoto"_mz, "Au", "Aurum", "197,2", kMetal, 11, 6},
     {80, "Rtęć"_mz, "Hg", "Hydrargyrum", "200,6", kMetal, 12, 6},
     {81, "Tal", "Tl", "Thallium", "204,3", kMetal, 13, 6},
     {82, "Ołów"_mz, "Pb", "Plumbum", "207,2", kMetal, 14, 6},
     {83, "Bizmut", "Bi", "Bismuthum", "209,0", kMetal, 15, 6},
     {84, "Polon", "Po", "Polonium", "210,0", kMetal, 16, 6},
-    {85, "Astat", "At", "Astatine", "(210)", kNonmetal, 17, 6},
+    {85, "Astat", "At", "Astatium", "(210)", kNonmetal, 17, 6},
     {86, "Radon", "Rn", "Radon", "222,0", kGas, 18, 6},
     {87, "Frans", "Fr", "Francium", "(223)", kMetal, 1, 7},
     {88, "Rad", "Ra", "Radium", "226,0", kMetal, 2, 7},

@@ -48,6 +48,10 @@ TEST(ShortText, UpperCaseChangesOnlyAsciiLetters) {
   }
 }
 
+TEST(ShortText, UpperCaseWithPolishChangesThePolishLettersToo) {
+  EXPECT_EQ(UpperCaseWithPolish("ąćęłńóśźż wodór ĄŻ 1a"_mz).View(), "ĄĆĘŁŃÓŚŹŻ WODÓR ĄŻ 1A"_mz);
+}
+
 TEST(TextPage, LinesPast110ReadAsEmptyAndIgnoreWrites) {
   TextPage page;
   page.SetLine(110, "last");

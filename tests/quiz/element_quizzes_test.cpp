@@ -147,11 +147,70 @@ TEST_F(ElementQuiz, TheColumnCutsOfTheElementLines) {
   EXPECT_EQ(TypedSymbol(26).View(), "Fe");
   EXPECT_EQ(TypedSymbol(53).View(), "J");
   EXPECT_EQ(TypedSymbol(92).View(), "U");
+  EXPECT_EQ(TypedSymbol(104).View(), "Unq");
   EXPECT_EQ(Symbol3(26).View(), "Fe ");
   EXPECT_EQ(PolishName12(59).View(), "Prazeodym   ");
   EXPECT_EQ(PolishName9(59).View(), "Prazeodym");
   EXPECT_EQ(LatinName11(59).View(), "Praseodymiu");
   EXPECT_EQ(LatinName11(91).View(), "Protactiniu");
+}
+
+TEST_F(ElementQuiz, TodaysSymbolsAreRightAnswersToo) {
+  BuildElementList();
+  const struct {
+    int element;
+    std::string_view typed;
+    bool right;
+  } cases[] = {
+      {53, "J", true},    {53, "I", true},    {53, "j", false},  {53, "i", false},   {103, "Lw", true},
+      {103, "Lr", true},  {104, "Unq", true}, {104, "Rf", true}, {104, "Un", false}, {110, "Ds", true},
+      {26, "Fe", true},   {26, "I", false},   {53, "Lr", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SymbolAnswerRight(c.element, c.typed), c.right) << c.element << c.typed;
+}
+
+TEST_F(ElementQuiz, TodaysSymbolIsNotedInBracketsWhereItDiffers) {
+  const struct {
+    int element;
+    std::string_view note;
+  } cases[] = {{53, "(dziś I)"_mz}, {103, "(dziś Lr)"_mz}, {104, "(dziś Rf)"_mz}, {110, "(dziś Ds)"_mz}, {26, ""}};
+  for (const auto& c : cases) EXPECT_EQ(TodaysSymbolNote(c.element).View(), c.note) << c.element;
+}
+
+// The question is made iodine's just before the pupil types the answer.
+Answer ForIodine(std::string_view typed) {
+  return [typed] {
+    quiz.AskedElement = 53;
+    quiz.ExpectedSymbol = "J";
+    return TypedLine(typed);
+  };
+}
+
+TEST_F(ElementQuiz, IodineTakesIOrJAndAWrongAnswerShowsJWithTodaysI) {
+  const struct {
+    std::string_view typed;
+    int right;
+    std::string shown;
+    int colour;
+    std::string note;
+  } cases[] = {
+      {"I", 1, "I", 1, "(none)"},
+      {"J", 1, "J", 1, "(none)"},
+      {"i", 0, "J", 4, std::string("(dziś I)"_mz)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed));
+    Restart();
+    host_->Answer(Key('l'));
+    host_->Answer(Key('\r'));
+    host_->Answer(ForIodine(c.typed));
+    host_->Answer([] { return TypedLine(""); });
+    EXPECT_TRUE(Returns(RunTestMenu));
+    EXPECT_EQ(quiz.Score.Right, c.right);
+    EXPECT_EQ(LastTextAt(X + 77, Y + 166), c.shown);
+    EXPECT_EQ(LastColourAt(X + 77, Y + 166), c.colour);
+    EXPECT_EQ(LastTextAt(X + 77, Y + 203), c.note);
+  }
 }
 
 struct DrawCase {

@@ -138,6 +138,21 @@ TEST_F(TextViewer, TheTitleNamesTheKindOfInformation) {
   EXPECT_EQ(TopicTitle("07").View(), "07");
 }
 
+// The typed search gives "wodór" as WODóR, which finds the heading WODóR and
+// not WODÓR; the typed search's window alone shows it all in capitals.
+TEST_F(TextViewer, TheTypedSearchsNameIsShownInCapitalsAndFoundAsGiven) {
+  const struct {
+    std::string_view kind, shown;
+  } cases[] = {{"0", "WODÓR"_mz}, {"4", "WODóR"_mz}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind));
+    Restart();
+    EXPECT_FALSE(Show("WODóR"_mz, "wait 1", c.kind));
+    EXPECT_EQ(LastTextAt(X + 22, Y + 72), c.shown);
+    EXPECT_EQ(Row(0), "Wodór jest najlżejszym pierwiastkiem."_mz);
+  }
+}
+
 TEST_F(TextViewer, ATopicNotInTheFileShowsOneLineSayingSoNotAStalePage) {
   BuildElementList();
   EXPECT_FALSE(Show("LITO", "key Down\nwait 1", "0"));

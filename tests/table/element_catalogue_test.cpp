@@ -86,6 +86,21 @@ TEST(ElementCatalogue, KeepsTheMassTextsAsShown) {
   EXPECT_EQ(ElementNo(43).Mass, ShortText("(99)"));
 }
 
+TEST(ElementCatalogue, HasTheMendedMassesAndLatinNames) {
+  struct Case {
+    int number;
+    std::string_view mass, latin_name;
+  };
+  const std::vector<Case> cases = {
+      {7, "14,01", "Nitrogenium"}, {69, "168,9", "Thulium"},   {77, "192,2", "Iridium"},
+      {78, "195,23", "Platinum"},  {85, "(210)", "Astatium"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ElementNo(c.number).Mass.View(), c.mass) << c.number;
+    EXPECT_EQ(ElementNo(c.number).LatinName.View(), c.latin_name) << c.number;
+  }
+}
+
 TEST(ElementLines, HoldNameSymbolAndLatinNameInTheirColumns) {
   BuildElementList();
   for (const Element& element : kElements) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/mazovia.h"
+
 class ShortText {
  public:
   static constexpr std::size_t kCapacity = 255;
@@ -79,5 +81,19 @@ constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view pr
 inline ShortText UpperCase(std::string_view text) {
   ShortText out;
   for (char c : text) out.Append(static_cast<char>(UpperCase(static_cast<std::uint8_t>(c))));
+  return out;
+}
+
+// Capitals for a to z and the Polish letters too, for a text shown in
+// capitals; texts are never compared so.
+inline ShortText UpperCaseWithPolish(std::string_view text) {
+  constexpr std::string_view kSmall = "ąćęłńóśźż"_mz;
+  constexpr std::string_view kCapital = "ĄĆĘŁŃÓŚŹŻ"_mz;
+  ShortText out;
+  for (char c : text) {
+    const std::size_t polish = kSmall.find(c);
+    out.Append(polish == std::string_view::npos ? static_cast<char>(UpperCase(static_cast<std::uint8_t>(c)))
+                                                 : kCapital[polish]);
+  }
   return out;
 }
