@@ -78,9 +78,8 @@ void DrawOrbitStep(int cx, int cy, int i, int ring_colour, int cross_colour) {
 }  // namespace
 
 void HighlightTitleLetter(int x, int y, int k, int colour, const ShortText& title) {
-  // The title's box: its glyphs reach no further, at size 4, for 11 letters.
-  DrawUnderShownPointer(x, y, x + 32 * static_cast<int>(title.Size()), y + 48, [&] {
-    SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);
+  SetTextStyle(kTriplexFont, bgi::kHorizontal, 4);
+  DrawOverText(x, y, title, [&] {
     bgi::setcolor(1);
     DrawText(x, y, title);
     if (k >= 1 && k < kSweepSteps) {
