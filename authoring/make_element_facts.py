@@ -5,79 +5,226 @@
         > data/reference/element_facts.txt
 
 The facts come from the Blue Obelisk element data (Debian package bodr, MIT
-licence): atomic number, symbol, atomic mass, electron configuration,
-Pauling electronegativity, melting and boiling points, the state at 20 °C and
-the discovery, each where the data has it. The topics' headings, and the
-symbols the program's table shows, are read from the program's element
-catalogue. A few plain errors of the data are mended below, each named.
+licence): atomic number, symbol, electron configuration, Pauling
+electronegativity, melting and boiling points, the state at 20 °C and the
+discovery, each where the data has it; the atomic masses are IUPAC's (below).
+The topics' headings, and the symbols the program's table shows, are read
+from the program's element catalogue. The data's errors and out-of-date
+values are mended below, each named; estimated points, and a state at 20 °C
+that follows from one, are marked as estimates.
+tests/authoring/element_facts_test.py checks the file against these mends.
 The build joins each topic's facts with its prose (element_prose_*.txt).
 """
 import re
 import sys
 import xml.etree.ElementTree as ET
+from decimal import ROUND_HALF_UP, Decimal
 
 CATALOGUE = 'src/table/element_catalogue_data.cpp'
 MOST_CHARACTERS = 53
 
-# Mends of the data: discoverers misspelt or wrong, dates, configurations,
-# points and isotopes that are wrong or out of date.
+# IUPAC 2021 standard atomic weights, the conventional value where IUPAC gives
+# an interval (H, Li, B, C, N, O, Mg, Si, S, Cl, Ar, Br, Tl); for an element
+# without one, the mass number of its longest-lived isotope as IUPAC's table
+# gives it.
+MASSES = {
+    'H': '1.008', 'He': '4.002602', 'Li': '6.94', 'Be': '9.0121831',
+    'B': '10.81', 'C': '12.011', 'N': '14.007', 'O': '15.999',
+    'F': '18.998403162', 'Ne': '20.1797', 'Na': '22.98976928', 'Mg': '24.305',
+    'Al': '26.9815384', 'Si': '28.085', 'P': '30.973761998', 'S': '32.06',
+    'Cl': '35.45', 'Ar': '39.95', 'K': '39.0983', 'Ca': '40.078',
+    'Sc': '44.955907', 'Ti': '47.867', 'V': '50.9415', 'Cr': '51.9961',
+    'Mn': '54.938043', 'Fe': '55.845', 'Co': '58.933194', 'Ni': '58.6934',
+    'Cu': '63.546', 'Zn': '65.38', 'Ga': '69.723', 'Ge': '72.630',
+    'As': '74.921595', 'Se': '78.971', 'Br': '79.904', 'Kr': '83.798',
+    'Rb': '85.4678', 'Sr': '87.62', 'Y': '88.905838', 'Zr': '91.222',
+    'Nb': '92.90637', 'Mo': '95.95', 'Tc': '97', 'Ru': '101.07',
+    'Rh': '102.90549', 'Pd': '106.42', 'Ag': '107.8682', 'Cd': '112.414',
+    'In': '114.818', 'Sn': '118.710', 'Sb': '121.760', 'Te': '127.60',
+    'I': '126.90447', 'Xe': '131.293', 'Cs': '132.90545196', 'Ba': '137.327',
+    'La': '138.90547', 'Ce': '140.116', 'Pr': '140.90766', 'Nd': '144.242',
+    'Pm': '145', 'Sm': '150.36', 'Eu': '151.964', 'Gd': '157.249',
+    'Tb': '158.925354', 'Dy': '162.500', 'Ho': '164.930329', 'Er': '167.259',
+    'Tm': '168.934219', 'Yb': '173.045', 'Lu': '174.96669', 'Hf': '178.486',
+    'Ta': '180.94788', 'W': '183.84', 'Re': '186.207', 'Os': '190.23',
+    'Ir': '192.217', 'Pt': '195.084', 'Au': '196.966570', 'Hg': '200.592',
+    'Tl': '204.38', 'Pb': '207.2', 'Bi': '208.98040', 'Po': '209',
+    'At': '210', 'Rn': '222', 'Fr': '223', 'Ra': '226',
+    'Ac': '227', 'Th': '232.0377', 'Pa': '231.03588', 'U': '238.02891',
+    'Np': '237', 'Pu': '244', 'Am': '243', 'Cm': '247',
+    'Bk': '247', 'Cf': '251', 'Es': '252', 'Fm': '257',
+    'Md': '258', 'No': '259', 'Lr': '266', 'Rf': '267',
+    'Db': '268', 'Sg': '269', 'Bh': '270', 'Hs': '269',
+    'Mt': '278', 'Ds': '281',
+}
+
+# Mends of the data: discoverers misspelt, wrong or written in another form
+# (initials, as everywhere else), dates, configurations and points that are
+# wrong or out of date. Melting and boiling points, in kelvins, are the CRC
+# Handbook's where the data's are off by more than a kelvin or a tenth of
+# one; 'discovery' stands for the whole discovery when a year and names
+# cannot say it.
 MENDS = {
     'H': {'bo:discoverers': 'H. Cavendish'},
     # Janssen and Lockyer saw helium in the Sun's spectrum in 1868.
-    'He': {'bo:discoveryDate': '1868'},
+    'He': {'bo:boilingpoint': '4.222', 'bo:discoveryDate': '1868'},
     'Li': {'bo:discoverers': 'J. A. Arfwedson'},
-    'Be': {'bo:discoveryDate': '1798', 'bo:discoverers': 'L. N. Vauquelin'},
-    'Mg': {'bo:discoverers': 'H. Davy'},
+    'Be': {'bo:boilingpoint': '2742',
+           'bo:discoveryDate': '1798', 'bo:discoverers': 'L. N. Vauquelin'},
+    'B': {'bo:meltingpoint': '2349', 'bo:boilingpoint': '4200',
+          'bo:discoverers': 'J. L. Gay-Lussac;L. J. Thénard'},
+    # Carbon does not melt at normal pressure: graphite sublimes.
+    'C': {'bo:meltingpoint': '', 'bo:boilingpoint': '3915'},
+    # Scheele made oxygen first (1771), Priestley published first (1774).
+    'O': {'bo:meltingpoint': '54.36',
+          'bo:discoveryDate': '1771-1774', 'bo:discoverers': 'C. W. Scheele;J. Priestley'},
+    'Ne': {'bo:boilingpoint': '27.104', 'bo:discoverers': 'W. Ramsay;M. W. Travers'},
+    'Mg': {'bo:meltingpoint': '923', 'bo:boilingpoint': '1363', 'bo:discoverers': 'H. Davy'},
     'Na': {'bo:discoverers': 'H. Davy'},
+    'Al': {'bo:meltingpoint': '933.47', 'bo:boilingpoint': '2792'},
+    'Si': {'bo:meltingpoint': '1687', 'bo:boilingpoint': '3538'},
     'P': {'bo:discoverers': 'H. Brand'},
+    'S': {'bo:meltingpoint': '388.36'},
+    'Cl': {'bo:meltingpoint': '171.65'},
+    'Ar': {'bo:meltingpoint': '83.81', 'bo:boilingpoint': '87.302',
+           'bo:discoverers': 'W. Ramsay;lord Rayleigh (J. W. Strutt)'},
     'K': {'bo:discoverers': 'H. Davy'},
-    'Ca': {'bo:discoverers': 'H. Davy'},
-    'Cr': {'bo:discoverers': 'L. N. Vauquelin'},
-    # Arsenic sublimes at 887 K (615 °C), not 876 K.
+    'Ca': {'bo:meltingpoint': '1115', 'bo:discoverers': 'H. Davy'},
+    'Ti': {'bo:meltingpoint': '1941'},
+    'V': {'bo:meltingpoint': '2183', 'bo:boilingpoint': '3680'},
+    'Cr': {'bo:meltingpoint': '2180', 'bo:discoverers': 'L. N. Vauquelin'},
+    # Scheele recognised the element, Gahn isolated the metal.
+    'Mn': {'bo:boilingpoint': '2334', 'bo:discoverers': 'C. W. Scheele;J. G. Gahn'},
+    'Fe': {'bo:meltingpoint': '1811', 'bo:boilingpoint': '3134'},
+    'Co': {'bo:boilingpoint': '3200'},
+    'Ni': {'bo:meltingpoint': '1728', 'bo:boilingpoint': '3003'},
+    'Cu': {'bo:meltingpoint': '1357.77', 'bo:boilingpoint': '2835'},
+    # Zinc was smelted in India and China long before Marggraf's work.
+    'Zn': {'discovery': 'w Indiach i Chinach przed XVII w.; w Europie '
+                        'wyodrębnił go A. S. Marggraf w 1746'},
+    # Arsenic sublimes at 887 K (614 °C); it melts only under pressure.
     'As': {'bo:boilingpoint': '887'},
+    'Kr': {'bo:meltingpoint': '115.78', 'bo:boilingpoint': '119.93'},
+    'Rb': {'bo:meltingpoint': '312.45', 'bo:discoverers': 'R. W. Bunsen;G. R. Kirchhoff'},
     # Davy isolated the metal in 1808 (1790 is Crawford's recognition).
-    'Sr': {'bo:discoveryDate': '1808', 'bo:discoverers': 'H. Davy'},
-    'Ba': {'bo:discoverers': 'H. Davy'},
-    'Nb': {'bo:electronicConfiguration': 'Kr 4d4 5s1'},
-    'Tc': {'bo:electronicConfiguration': 'Kr 4d5 5s2'},
-    'Pd': {'bo:discoverers': 'W. H. Wollaston'},
+    'Sr': {'bo:meltingpoint': '1050', 'bo:boilingpoint': '1650',
+           'bo:discoveryDate': '1808', 'bo:discoverers': 'H. Davy'},
+    'Y': {'bo:meltingpoint': '1799', 'bo:boilingpoint': '3609', 'bo:discoverers': 'J. Gadolin'},
+    'Zr': {'bo:discoverers': 'M. H. Klaproth'},
+    'Nb': {'bo:meltingpoint': '2750', 'bo:boilingpoint': '5017',
+           'bo:electronicConfiguration': 'Kr 4d4 5s1'},
+    'Tc': {'bo:meltingpoint': '2430', 'bo:electronicConfiguration': 'Kr 4d5 5s2',
+           'bo:discoverers': 'C. Perrier;E. Segrè'},
+    'Ru': {'bo:meltingpoint': '2607', 'bo:boilingpoint': '4423'},
+    'Rh': {'bo:boilingpoint': '3968', 'bo:discoverers': 'W. H. Wollaston'},
+    'Pd': {'bo:meltingpoint': '1828.05', 'bo:boilingpoint': '3236',
+           'bo:discoverers': 'W. H. Wollaston'},
+    'Ag': {'bo:meltingpoint': '1234.93'},
+    'In': {'bo:boilingpoint': '2345', 'bo:discoverers': 'F. Reich;H. T. Richter'},
+    'Sb': {'bo:meltingpoint': '903.78', 'bo:boilingpoint': '1908'},
     'Te': {'bo:discoverers': 'F. J. Müller von Reichenstein'},
-    'Ce': {'bo:discoverers': 'Jöns Jacob Berzelius;W. Hisinger;M. H. Klaproth'},
-    'Dy': {'bo:discoverers': 'P. E. Lecoq de Boisbaudran'},
+    'I': {'bo:meltingpoint': '386.85', 'bo:discoverers': 'B. Courtois'},
+    'Xe': {'bo:boilingpoint': '165.051'},
+    'Cs': {'bo:discoverers': 'R. W. Bunsen;G. R. Kirchhoff'},
+    'Ba': {'bo:meltingpoint': '1000', 'bo:boilingpoint': '2118', 'bo:discoverers': 'H. Davy'},
+    'La': {'bo:meltingpoint': '1193'},
+    'Ce': {'bo:meltingpoint': '1068',
+           'bo:discoverers': 'J. J. Berzelius;W. Hisinger;M. H. Klaproth'},
+    'Pr': {'bo:meltingpoint': '1208', 'bo:boilingpoint': '3403',
+           'bo:discoverers': 'C. Auer von Welsbach'},
+    'Nd': {'bo:meltingpoint': '1297', 'bo:discoverers': 'C. Auer von Welsbach'},
+    'Sm': {'bo:meltingpoint': '1345', 'bo:boilingpoint': '2173',
+           'bo:discoverers': 'P. E. Lecoq de Boisbaudran'},
+    'Eu': {'bo:meltingpoint': '1099', 'bo:boilingpoint': '1802',
+           'bo:discoverers': 'E. A. Demarçay'},
+    'Gd': {'bo:discoverers': 'J. Ch. Marignac'},
+    'Tb': {'bo:boilingpoint': '3396'},
+    'Dy': {'bo:meltingpoint': '1680', 'bo:discoverers': 'P. E. Lecoq de Boisbaudran'},
+    'Ho': {'bo:meltingpoint': '1734', 'bo:boilingpoint': '2873',
+           'bo:discoverers': 'J. L. Soret;P. T. Cleve'},
+    'Yb': {'bo:meltingpoint': '1097'},
+    'Lu': {'bo:meltingpoint': '1925', 'bo:boilingpoint': '3675',
+           'bo:discoverers': 'C. Auer von Welsbach;G. Urbain'},
+    'Hf': {'bo:meltingpoint': '2506'},
+    'Ta': {'bo:meltingpoint': '3290'},
     # Scheele found tungstic acid (1781); the Elhuyar brothers the metal (1783).
-    'W': {'bo:discoverers': 'J. J. Elhuyar;F. Elhuyar'},
-    'Po': {'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
-    'Rn': {'bo:discoveryDate': '1900', 'bo:discoverers': 'F. E. Dorn'},
-    'Ra': {'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
-    'Pa': {'bo:discoveryDate': '1913', 'bo:discoverers': 'K. Fajans;O. H. Göhring'},
-    'U': {'bo:discoverers': 'M. H. Klaproth'},
-    'Np': {'bo:discoverers': 'E. M. McMillan;P. H. Abelson'},
-    'Am': {'bo:discoverers': 'G. T. Seaborg;R. A. James;L. O. Morgan;A. Ghiorso'},
-    'Cm': {'bo:discoverers': 'G. T. Seaborg;R. A. James;A. Ghiorso'},
-    'Bk': {'bo:discoverers': 'S. G. Thompson;A. Ghiorso;G. T. Seaborg'},
+    'W': {'bo:boilingpoint': '5828', 'bo:discoverers': 'J. J. Elhuyar;F. Elhuyar'},
+    'Re': {'bo:meltingpoint': '3459', 'bo:discoverers': 'W. Noddack;I. Tacke-Noddack;O. Berg'},
+    'Os': {'bo:meltingpoint': '3306', 'bo:boilingpoint': '5285'},
+    'Ir': {'bo:boilingpoint': '4403'},
+    'Pt': {'bo:meltingpoint': '2041.4', 'bo:boilingpoint': '4098'},
+    'Au': {'bo:meltingpoint': '1337.33', 'bo:boilingpoint': '3243'},
+    # Bismuth was long confused with tin and lead.
+    'Bi': {'discovery': 'znany od XV w.; za odrębny pierwiastek uznał go '
+                        'C. F. Geoffroy w 1753'},
+    'Po': {'bo:boilingpoint': '1235', 'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
+    'At': {'bo:discoverers': 'D. R. Corson;K. R. MacKenzie;E. Segrè'},
+    'Rn': {'bo:boilingpoint': '211.5', 'bo:discoveryDate': '1900', 'bo:discoverers': 'F. E. Dorn'},
+    'Ra': {'bo:boilingpoint': '2010', 'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
+    'Th': {'bo:meltingpoint': '2023'},
+    'Pa': {'bo:meltingpoint': '1841',
+           'bo:discoveryDate': '1913', 'bo:discoverers': 'K. Fajans;O. H. Göhring'},
+    'U': {'bo:meltingpoint': '1405.3', 'bo:boilingpoint': '4404', 'bo:discoverers': 'M. H. Klaproth'},
+    'Np': {'bo:boilingpoint': '4447', 'bo:discoverers': 'E. M. McMillan;P. H. Abelson'},
+    'Pu': {'bo:discoverers': 'G. T. Seaborg;E. M. McMillan;J. W. Kennedy;A. C. Wahl'},
+    # Made at the end of 1944, announced in 1945.
+    'Am': {'bo:discoveryDate': '1944',
+           'bo:discoverers': 'G. T. Seaborg;R. A. James;L. O. Morgan;A. Ghiorso'},
+    'Cm': {'bo:meltingpoint': '1613', 'bo:discoverers': 'G. T. Seaborg;R. A. James;A. Ghiorso'},
+    # The data's boiling point, below the melting point, is no measurement.
+    'Bk': {'bo:boilingpoint': '', 'bo:discoverers': 'S. G. Thompson;A. Ghiorso;G. T. Seaborg'},
     # The data's boiling point, 1 K above the melting point, is no measurement.
     'Cf': {'bo:boilingpoint': '', 'bo:discoverers': 'S. G. Thompson;K. Street;A. Ghiorso;G. T. Seaborg'},
-    # Found in the debris of the 1952 "Ivy Mike" test, as einsteinium was.
-    'Fm': {'bo:discoveryDate': '1952'},
-    # The 1958 claim was not upheld; Dubna's work of 1966 was credited.
-    'No': {'bo:discoveryDate': '1966'},
-    # The most stable isotopes known now: 266Lr (11 h), 268Db, 269Sg, 278Mt.
-    'Lr': {'bo:mass': '266'},
-    'Db': {'bo:mass': '268', 'bo:discoveryDate': '1968'},
-    'Sg': {'bo:mass': '269'},
+    # Ghiorso's team found einsteinium and fermium in the debris of the 1952
+    # "Ivy Mike" test.
+    'Es': {'bo:meltingpoint': '1133', 'bo:discoverers': 'A. Ghiorso;et al.'},
+    'Fm': {'bo:discoveryDate': '1952', 'bo:discoverers': 'A. Ghiorso;et al.'},
+    'Md': {'bo:discoverers': 'A. Ghiorso;B. G. Harvey;G. R. Choppin;S. G. Thompson;G. T. Seaborg'},
+    # The 1958 claim was not upheld; the work of Flerov's team at Dubna (1966)
+    # was credited.
+    'No': {'bo:discoveryDate': '1966', 'bo:discoverers': 'G. N. Flerow;et al.'},
+    'Lr': {'bo:discoverers': 'A. Ghiorso;T. Sikkeland;A. E. Larsh;R. M. Latimer'},
+    'Db': {'bo:discoveryDate': '1968'},
+    'Sg': {'bo:discoverers': 'A. Ghiorso;et al.'},
     'Bh': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
     'Hs': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
-    'Mt': {'bo:mass': '278', 'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Mt': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
 }
 
+# Points that are estimates, not measurements.
+ESTIMATED = {
+    'At': {'bo:meltingpoint', 'bo:boilingpoint'},
+    'Fr': {'bo:meltingpoint', 'bo:boilingpoint'},
+    'Np': {'bo:boilingpoint'},
+    'Fm': {'bo:meltingpoint'},
+    'Md': {'bo:meltingpoint'},
+    'No': {'bo:meltingpoint'},
+    'Lr': {'bo:meltingpoint'},
+}
+
+# Elements whose boiling point is a sublimation point.
+SUBLIMES = {'C', 'As'}
+
+# Elements that melt only under pressure (at their melting point), in MPa.
+MELTS_UNDER_PRESSURE = {'He': '2,5', 'As': '3,6'}
+
 STATE = {'solid': 'ciało stałe', 'liquid': 'ciecz', 'gas': 'gaz'}
+ESTIMATE = ' (szacunkowo)'
+ROOM = Decimal('293.15')
 
 
 def catalogue():
     """Number -> (Polish name, symbol) as the program's table has them."""
-    text = open(CATALOGUE, encoding='utf-8').read()
+    with open(CATALOGUE, encoding='utf-8') as source:
+        text = source.read()
     rows = re.findall(r'\{\s*(\d+),\s*"([^"]+)"(?:_mz)?,\s*"([^"]+)"', text)
     return {int(n): (name, symbol) for n, name, symbol in rows}
+
+
+def mended(fields):
+    """The data's fields of one element with its mass and mends applied."""
+    symbol = fields['bo:symbol']
+    return {**fields, 'bo:mass': MASSES[symbol], **MENDS.get(symbol, {})}
 
 
 def elements(path):
@@ -87,10 +234,9 @@ def elements(path):
         if not atom.tag.endswith('atom'):
             continue
         fields = {c.get('dictRef'): c.get('value') or c.text for c in atom}
-        fields.update(MENDS.get(fields['bo:symbol'], {}))
         number = int(fields['bo:atomicNumber'])
         if 1 <= number <= 110:
-            found[number] = fields
+            found[number] = mended(fields)
     return found
 
 
@@ -99,18 +245,18 @@ def decimal(text):
 
 
 def celsius(kelvin):
-    """°C to as many decimals as the data gives kelvins."""
-    decimals = len(kelvin.split('.')[1]) if '.' in kelvin else 0
-    value = float(kelvin) - 273.15
-    return decimal(f'{value:.{decimals}f}') + ' °C (' + decimal(kelvin) + ' K)'
+    """°C to as many decimals as the data gives kelvins, a tie rounded away
+    from zero (-61,65 to -61,7)."""
+    k = Decimal(kelvin)
+    value = (k - Decimal('273.15')).quantize(k, rounding=ROUND_HALF_UP)
+    return decimal(str(value)) + ' °C (' + decimal(kelvin) + ' K)'
 
 
-def wrapped(first, names):
-    """A facts line of names, continued on lines indented by two spaces;
-    a name is never split."""
+def wrapped(first, words):
+    """A facts line continued on lines indented by two spaces; a word is
+    never split."""
     lines, line = [], first
-    for i, name in enumerate(names):
-        word = name + (',' if i + 1 < len(names) else '')
+    for word in words:
         if len(line) + 1 + len(word) > MOST_CHARACTERS:
             lines.append(line)
             line = '  ' + word
@@ -118,6 +264,65 @@ def wrapped(first, names):
             line += ' ' + word
     lines.append(line)
     return lines
+
+
+def temperature_lines(symbol, e):
+    """The melting, boiling or sublimation points and the state at 20 °C that
+    follows from them, each marked when it rests on an estimate."""
+    estimated = ESTIMATED.get(symbol, set())
+
+    def point(label, field):
+        return label + celsius(e[field]) + (ESTIMATE if field in estimated else '')
+
+    lines = []
+    melting, boiling = e.get('bo:meltingpoint'), e.get('bo:boilingpoint')
+    if melting:
+        lines.append(point('Temperatura topnienia: ', 'bo:meltingpoint'))
+        if symbol in MELTS_UNDER_PRESSURE:
+            lines.append(f'  pod ciśnieniem ok. {MELTS_UNDER_PRESSURE[symbol]} MPa')
+    if boiling and symbol in SUBLIMES:
+        lines.append(point('Temperatura sublimacji: ', 'bo:boilingpoint'))
+    elif boiling:
+        lines.append(point('Temperatura wrzenia: ', 'bo:boilingpoint'))
+    if symbol in SUBLIMES or (melting and Decimal(melting) > ROOM):
+        solid_by = 'bo:boilingpoint' if symbol in SUBLIMES else 'bo:meltingpoint'
+        state, deciding = 'solid', {solid_by}
+    elif melting and boiling and Decimal(boiling) > ROOM:
+        state, deciding = 'liquid', {'bo:meltingpoint', 'bo:boilingpoint'}
+    elif boiling:
+        state, deciding = 'gas', {'bo:boilingpoint'}
+    else:
+        return lines
+    mark = ESTIMATE if deciding & estimated else ''
+    return lines + ['Stan skupienia w 20 °C: ' + STATE[state] + mark]
+
+
+def unbroken_words(text):
+    """The words of a text, a one-letter word ("w", "i") kept with the word
+    after it, as Polish typesetting keeps it off a line's end."""
+    words = []
+    for word in text.split(' '):
+        if words and len(words[-1].rsplit(' ', 1)[-1]) == 1:
+            words[-1] += ' ' + word
+        else:
+            words.append(word)
+    return words
+
+
+def discovery_lines(e):
+    if e.get('discovery'):
+        return wrapped('Odkrycie:', unbroken_words(e['discovery']))
+    year = e.get('bo:discoveryDate')
+    if year == '0':
+        return ['Odkrycie: w starożytności']
+    if not year:
+        return []
+    if not e.get('bo:discoverers'):
+        return [f'Odkrycie: {year}']
+    names = e['bo:discoverers'].split(';')
+    if names[-1] == 'et al.':
+        names = names[:-2] + [names[-2] + ' i inni']
+    return wrapped(f'Odkrycie: {year},', [n + ',' for n in names[:-1]] + names[-1:])
 
 
 def facts(number, name, table_symbol, e):
@@ -139,36 +344,10 @@ def facts(number, name, table_symbol, e):
         lines.append('Konfiguracja elektronowa: ' + ' '.join([core] + shells))
     if e.get('bo:electronegativityPauling'):
         lines.append('Elektroujemność (Pauling): ' + decimal(e['bo:electronegativityPauling']))
-    melting, boiling = e.get('bo:meltingpoint'), e.get('bo:boilingpoint')
-    sublimes = melting and boiling and float(boiling) < float(melting)
-    if melting:
-        under = ' pod ciśnieniem' if symbol == 'As' else ''
-        lines.append('Temperatura topnienia: ' + celsius(melting) + under)
-    if boiling and not sublimes:
-        lines.append('Temperatura wrzenia: ' + celsius(boiling))
-    if sublimes and symbol == 'As':
-        lines.append('Sublimuje (przechodzi w gaz) w: ' + celsius(boiling))
-    if melting and (boiling or float(melting) > 293.15):
-        if float(melting) > 293.15:
-            state = 'solid'
-        elif boiling and float(boiling) > 293.15:
-            state = 'liquid'
-        else:
-            state = 'gas'
-        lines.append('Stan skupienia w 20 °C: ' + STATE[state])
-    year = e.get('bo:discoveryDate')
-    if year == '0':
-        lines.append('Odkrycie: w starożytności')
-    elif year:
-        who = e.get('bo:discoverers')
-        if who:
-            names = who.split(';')
-            if names[-1] == 'et al.':
-                names = names[:-2] + [names[-2] + ' i inni']
-            lines += wrapped(f'Odkrycie: {year},', names)
-        else:
-            lines.append(f'Odkrycie: {year}')
-    lines.append('*END')
+    lines += temperature_lines(symbol, e) + discovery_lines(e) + ['*END']
+    too_long = [line for line in lines if len(line) > MOST_CHARACTERS]
+    if too_long:
+        raise ValueError(f'{name}: longer than {MOST_CHARACTERS} characters: {too_long}')
     return lines
 
 
