@@ -145,7 +145,7 @@ MENDS = {
     'Yb': {'bo:meltingpoint': '1097'},
     'Lu': {'bo:meltingpoint': '1925', 'bo:boilingpoint': '3675',
            'bo:discoverers': 'C. Auer von Welsbach;G. Urbain'},
-    'Hf': {'bo:meltingpoint': '2506'},
+    'Hf': {'bo:meltingpoint': '2506', 'bo:discoverers': 'D. Coster;G. de Hevesy'},
     'Ta': {'bo:meltingpoint': '3290'},
     # Scheele found tungstic acid (1781); the Elhuyar brothers the metal (1783).
     'W': {'bo:boilingpoint': '5828', 'bo:discoverers': 'J. J. Elhuyar;F. Elhuyar'},
