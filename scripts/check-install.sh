@@ -1,11 +1,13 @@
 #!/bin/sh
 # Checks an installed Alembo: its launcher chooses the directory it should
-# and runs the program headless through the runner; the desktop entry and
-# the AppStream metainfo pass their validators when those are installed.
+# and runs the program headless through the runner, case by case in
+# scripts/check-launcher.sh; the desktop entry and the AppStream metainfo
+# pass their validators when those are installed.
 #
 #   scripts/check-install.sh --install BUILD   installs BUILD into a temporary prefix first
 #   scripts/check-install.sh --prefix DIR      an installed tree: DIR/bin/alembo
 set -eu
+scripts=$(cd "$(dirname "$0")" && pwd)
 case "${1:-}" in
   --install) work=$(mktemp -d); prefix=$work/prefix; cmake --install "$2" --prefix "$prefix" >/dev/null ;;
   --prefix) work=$(mktemp -d); prefix=$(cd "$2" && pwd) ;;
@@ -37,6 +39,8 @@ printf 'key Ctrl+G\nwait 300\nkey z\nwait 300\nkey Esc\nkey Ctrl+X\n' >quiz.txt
 [ "$("$alembo" --replay quiz.txt --log quiz.log | tail -n 1)" = "exit 0" ] || fail "the teacher's quiz run did not end with exit 0"
 grep -q '"Pyt\.: ' quiz.log || fail "the compound quiz did not start with the installed quiz file"
 [ "$(ls)" = "$(printf 'gases.txt\nkolbex.ptc\nlog.txt\nquiz.log\nquiz.txt')" ] || fail "the teacher's directory gained files: $(ls)"
+
+"$scripts/check-launcher.sh" "$prefix"
 
 for tool in alembo-replay alembo-check-reference alembo-check-quiz; do
   [ -x "$prefix/bin/$tool" ] || fail "$tool is not installed"

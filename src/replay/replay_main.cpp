@@ -1,4 +1,4 @@
-// alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--strict-pointer] SCRIPT
+// alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--shot-dir DIR] [--strict-pointer] SCRIPT
 //
 // Runs the program on the headless host in the current directory, playing
 // SCRIPT (see platform/headless/script.h). The last line on standard output
@@ -12,6 +12,10 @@
 // (platform/headless/pointer_guard.h). With --strict-pointer the first such
 // drawing ends the run: it is reported on stderr with its script line, and
 // the status is 3.
+//
+// Shots named by a relative path are written in DIR of --shot-dir (by
+// default the current directory), so that the launcher, which runs this in
+// another directory, can keep them where it was started.
 
 #include <cerrno>
 #include <cstdio>
@@ -33,11 +37,13 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kPointerOverdrawn = 3;
 constexpr std::string_view kUsage =
-    "usage: alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--strict-pointer] SCRIPT\n";
+    "usage: alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--shot-dir DIR] [--strict-pointer]"
+    " SCRIPT\n";
 
 struct ReplayOptions {
   platform::HeadlessOptions host;
   std::string log_path;  // empty: no log
+  std::string shot_dir;  // empty: the current directory
   bool strict_pointer = false;
   std::string script_path;
 };
@@ -59,6 +65,8 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
       options.host.start_time_of_day_ms = *start;
     } else if (arg == "--log" && has_value) {
       options.log_path = argv[++i];
+    } else if (arg == "--shot-dir" && has_value) {
+      options.shot_dir = argv[++i];
     } else if (arg == "--strict-pointer") {
       options.strict_pointer = true;
     } else if (arg.starts_with("-") || !options.script_path.empty()) {
@@ -95,13 +103,19 @@ std::optional<std::string> ReadScriptText(const std::string& path) {
   return text;
 }
 
-std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string& path) {
+std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string& path,
+                                                               const std::string& shot_dir) {
   const std::optional<std::string> text = ReadScriptText(path);
   if (!text) return std::nullopt;
   platform::ParsedScript script = platform::ParseScript(*text);
   if (script.error) {
     std::cerr << path << ':' << script.error->line << ": " << script.error->message << '\n';
     return std::nullopt;
+  }
+  if (!shot_dir.empty()) {
+    for (platform::ScriptCommand& command : script.commands)
+      if (command.kind == platform::CommandKind::kShot && !command.shot_path.starts_with('/'))
+        command.shot_path = shot_dir + '/' + command.shot_path;
   }
   return std::move(script.commands);
 }
@@ -111,7 +125,7 @@ std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string
 int main(int argc, char** argv) {
   const auto options = ParseCommandLine(argc, argv);
   if (!options) return kBadUsage;
-  auto commands = ReadScript(options->script_path);
+  auto commands = ReadScript(options->script_path, options->shot_dir);
   if (!commands) return kBadUsage;
   std::ofstream log;
   if (!options->log_path.empty()) {

@@ -72,4 +72,20 @@ TEST(ReplayCommandLine, SaysHowMuchWasPlayedWhenTheProgramEndsFirst) {
   }
 }
 
+// A relative shot is written in the directory of --shot-dir, an absolute
+// one where it says, whichever directory the program runs in.
+TEST(ReplayCommandLine, WritesRelativeShotsInTheShotDirectory) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::remove_all(here / "shots");
+  std::filesystem::create_directory(here / "shots");
+  std::filesystem::remove(here / "absolute.png");
+  std::ofstream("shots.txt") << "wait 10\nshot relative.png\nshot " << (here / "absolute.png").string() << '\n';
+  const std::string command = "cd '" ALEMBO_RUN_DIR "' && '" + std::string(ALEMBO_REPLAY) + "' --shot-dir '" +
+                              (here / "shots").string() + "' '" + (here / "shots.txt").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(here / "shots" / "relative.png"));
+  EXPECT_TRUE(std::filesystem::exists(here / "absolute.png"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ALEMBO_RUN_DIR) / "relative.png"));
+}
+
 }  // namespace
