@@ -7,6 +7,7 @@
 // order when several do), so that "kolbex.ptc" or "data/trip.chr" serve.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,11 +41,18 @@ std::string HostPath(std::string_view dos_name);
 
 // The file search with the directory attribute: 0 when a file or directory of
 // that name exists, kNoMoreFiles when nothing does, another DOS error number
-// when the search itself failed.
+// when the search itself failed. A FIFO or a device is found too, as DOS's
+// search finds its devices (NUL, CON) by name; opening one is refused.
 int FindFirst(std::string_view dos_name);
 
-// The whole file as bytes; an error of the operating system ends the
-// program with a run-time error report (InputOutputError).
+// Opens a file for reading as bytes. Only a regular file, after links, is
+// read: anything else is error 5, "Is a directory" or "Not a regular file",
+// told before a byte is read, and the open itself never waits (for a FIFO's
+// writer, say). An error of the operating system ends the program with a
+// run-time error report (InputOutputError).
+std::FILE* OpenForReading(std::string_view dos_name);
+
+// The whole file as bytes. Errors as OpenForReading.
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name);
 
 // Ends the program after an input/output error: leaves graphics mode, prints
