@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,9 @@ std::string Numbered(std::string_view prefix, int from, int to) {
   return text;
 }
 
+// What a run may take beyond the memory of a run over small files.
+constexpr long kMoreMemoryKb = 4096;
+
 struct HostileCase {
   std::string_view name;
   std::function<void()> make;  // writes the case's files (DATA is there already)
@@ -164,6 +168,7 @@ struct HostileCase {
   Lines not_drawn = {};          // no text drawn holds any of these
   std::string_view out_line = {};     // a further line stdout must hold
   bool same_screen_as_plain = false;  // shot.png as over kPlainReference with CR LF
+  bool memory_of_plain = false;       // peak memory within kMoreMemoryKb of the plain runs'
 };
 
 std::vector<HostileCase> HostileCases() {
@@ -339,6 +344,9 @@ std::vector<HostileCase> HostileCases() {
        "Runtime error 5: File access denied, DATA\\SIMP.CHR (Not a regular file)"},
       {"font a link to /dev/zero", [] { LinkToDevZero("DATA/TRIP.CHR"); }, std::string(kStartOnly), "exit 5",
        "Runtime error 5: File access denied, DATA\\TRIP.CHR (Not a regular file)"},
+      // The format bounds a font's size: a larger file is refused unread.
+      {"font of 1 GB", [] { CutFile("DATA/TRIP.CHR", std::size_t{1} << 30); }, std::string(kStartOnly), "exit 1",
+       {}, {}, {"Alembo"}, "** ERROR **", false, true},
   };
 }
 
@@ -355,6 +363,7 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
   // long is stuck, and is ended so that the next case runs.
   constexpr unsigned kCaseSeconds = 10;
   std::string plain_shots[2];  // kClickGazy's, kSearchTest's, over the plain file
+  long plain_rss_kb = 0;
   for (const bool search : {false, true}) {
     test_support::ScratchFolder folder;
     CopyFonts();
@@ -363,6 +372,7 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
     ASSERT_EQ(run.LastLine(), "running") << run.out << run.err;
     plain_shots[search] = Contents("shot.png");
     ASSERT_FALSE(plain_shots[search].empty());
+    plain_rss_kb = std::max(plain_rss_kb, run.max_rss_kb);
   }
 
   for (const HostileCase& c : HostileCases()) {
@@ -391,6 +401,9 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
       EXPECT_FALSE(DrawnInPart(run, text)) << "drawn: " << mazovia::ToUtf8(text);
     if (c.same_screen_as_plain) {
       EXPECT_TRUE(Contents("shot.png") == plain_shots[c.script == kSearchTest]) << "the screen differs";
+    }
+    if (c.memory_of_plain) {
+      EXPECT_LE(run.max_rss_kb, plain_rss_kb + kMoreMemoryKb) << "plain " << plain_rss_kb << " KB";
     }
   }
 }
@@ -466,7 +479,6 @@ TEST(HostileFiles, AFileGoneAfterItsCheckIsAnInputOutputError) {
 // since the file is scanned through a buffer of fixed size.
 TEST(HostileFiles, AHugeReferenceFileIsScannedInTheSameMemory) {
   constexpr std::size_t kHugeBytes = std::size_t{500} << 20;
-  constexpr long kMoreMemoryKb = 4096;
   std::string chunk;
   for (int i = 0; chunk.size() < (std::size_t{4} << 20); ++i)
     chunk += "Temat " + std::to_string(i) + "\r\nTekst tematu numer " + std::to_string(i) + ".\r\n*END\r\n";

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -139,14 +140,29 @@ std::FILE* OpenForReading(std::string_view dos_name) {
   return file;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name, std::size_t most_bytes) {
   std::FILE* file = OpenForReading(dos_name);
+  struct stat st{};
+  const int stat_error = ::fstat(::fileno(file), &st) != 0 ? errno : 0;
+  if (stat_error != 0 || static_cast<std::uintmax_t>(st.st_size) > most_bytes) {
+    std::fclose(file);
+    if (stat_error != 0) FileError(stat_error, dos_name);
+    return std::nullopt;
+  }
+  // The size is kept to while reading, too, for a file that grows.
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
   std::uint8_t chunk[65536];
-  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) bytes.insert(bytes.end(), chunk, chunk + n);
+  bool too_large = false;
+  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) {
+    too_large = bytes.size() + n > most_bytes;
+    if (too_large) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
   const int read_error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
   std::fclose(file);
   if (read_error != 0) FileError(read_error, dos_name);
+  if (too_large) return std::nullopt;
   return bytes;
 }
 

@@ -6,8 +6,10 @@
 // found under one that differs only in the case of a-z (the first in name
 // order when several do), so that "kolbex.ptc" or "data/trip.chr" serve.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +54,9 @@ int FindFirst(std::string_view dos_name);
 // run-time error report (InputOutputError).
 std::FILE* OpenForReading(std::string_view dos_name);
 
-// The whole file as bytes. Errors as OpenForReading.
-std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name);
+// The whole file as bytes, or nothing when it holds more than most_bytes,
+// which its size tells before anything is read. Errors as OpenForReading.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name, std::size_t most_bytes);
 
 // Ends the program after an input/output error: leaves graphics mode, prints
 // the run-time error report on the console (the DOS error number and its
