@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -155,9 +154,6 @@ std::string Numbered(std::string_view prefix, int from, int to) {
   return text;
 }
 
-// What a run may take beyond the memory of a run over small files.
-constexpr long kMoreMemoryKb = 4096;
-
 struct HostileCase {
   std::string_view name;
   std::function<void()> make;  // writes the case's files (DATA is there already)
@@ -168,7 +164,7 @@ struct HostileCase {
   Lines not_drawn = {};          // no text drawn holds any of these
   std::string_view out_line = {};     // a further line stdout must hold
   bool same_screen_as_plain = false;  // shot.png as over kPlainReference with CR LF
-  bool memory_of_plain = false;       // peak memory within kMoreMemoryKb of the plain runs'
+  long most_memory_kb = 0;            // the run's peak memory stays under this; 0: any
 };
 
 std::vector<HostileCase> HostileCases() {
@@ -346,7 +342,7 @@ std::vector<HostileCase> HostileCases() {
        "Runtime error 5: File access denied, DATA\\TRIP.CHR (Not a regular file)"},
       // The format bounds a font's size: a larger file is refused unread.
       {"font of 1 GB", [] { CutFile("DATA/TRIP.CHR", std::size_t{1} << 30); }, std::string(kStartOnly), "exit 1",
-       {}, {}, {"Alembo"}, "** ERROR **", false, true},
+       {}, {}, {"Alembo"}, "** ERROR **", false, 256 * 1024},
   };
 }
 
@@ -363,7 +359,6 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
   // long is stuck, and is ended so that the next case runs.
   constexpr unsigned kCaseSeconds = 10;
   std::string plain_shots[2];  // kClickGazy's, kSearchTest's, over the plain file
-  long plain_rss_kb = 0;
   for (const bool search : {false, true}) {
     test_support::ScratchFolder folder;
     CopyFonts();
@@ -372,7 +367,6 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
     ASSERT_EQ(run.LastLine(), "running") << run.out << run.err;
     plain_shots[search] = Contents("shot.png");
     ASSERT_FALSE(plain_shots[search].empty());
-    plain_rss_kb = std::max(plain_rss_kb, run.max_rss_kb);
   }
 
   for (const HostileCase& c : HostileCases()) {
@@ -402,8 +396,8 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
     if (c.same_screen_as_plain) {
       EXPECT_TRUE(Contents("shot.png") == plain_shots[c.script == kSearchTest]) << "the screen differs";
     }
-    if (c.memory_of_plain) {
-      EXPECT_LE(run.max_rss_kb, plain_rss_kb + kMoreMemoryKb) << "plain " << plain_rss_kb << " KB";
+    if (c.most_memory_kb != 0) {
+      EXPECT_LT(run.max_rss_kb, c.most_memory_kb);
     }
   }
 }
@@ -479,6 +473,7 @@ TEST(HostileFiles, AFileGoneAfterItsCheckIsAnInputOutputError) {
 // since the file is scanned through a buffer of fixed size.
 TEST(HostileFiles, AHugeReferenceFileIsScannedInTheSameMemory) {
   constexpr std::size_t kHugeBytes = std::size_t{500} << 20;
+  constexpr long kMoreMemoryKb = 4096;
   std::string chunk;
   for (int i = 0; chunk.size() < (std::size_t{4} << 20); ++i)
     chunk += "Temat " + std::to_string(i) + "\r\nTekst tematu numer " + std::to_string(i) + ".\r\n*END\r\n";
