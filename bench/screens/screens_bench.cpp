@@ -10,6 +10,7 @@
 #include "app/saved_screen.h"
 #include "bench/headless_screen.h"
 #include "platform/dos/dos_files.h"
+#include "platform/fonts/stroked_font_format.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/mazovia.h"
 #include "table/table_screen.h"
@@ -23,7 +24,9 @@ class Screen {
  public:
   Screen() {
     for (std::size_t i = 0; i < std::size(kFontNames); ++i) {
-      fonts_[i] = platform::ReadWholeFile(std::string(ALEMBO_DATA_DIR) + "/" + kFontNames[i] + ".CHR");
+      fonts_[i] = platform::ReadWholeFile(std::string(ALEMBO_DATA_DIR) + "/" + kFontNames[i] + ".CHR",
+                                          bgi::stroked_format::kLargestFileSize)
+                      .value();
       bgi::registerbgifont(fonts_[i].data(), fonts_[i].size());
     }
   }

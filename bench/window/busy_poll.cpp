@@ -17,6 +17,7 @@
 
 #include "platform/clock.h"
 #include "platform/dos/dos_files.h"
+#include "platform/fonts/stroked_font_format.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   const Mode mode = argc > 1 ? ModeOf(argv[1]) : Mode::kPoll;
   std::vector<std::uint8_t> triplex;
   if (mode == Mode::kSweep) {
-    triplex = platform::ReadWholeFile("DATA\\TRIP.CHR");
+    triplex = platform::ReadWholeFile("DATA\\TRIP.CHR", bgi::stroked_format::kLargestFileSize).value();
     bgi::registerbgifont(triplex.data(), triplex.size());
   }
   platform::WindowHost host;

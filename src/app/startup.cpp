@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/file_exists.h"
 #include "app/opening_screens.h"
@@ -8,6 +11,7 @@
 #include "app/shell_state.h"
 #include "input/mouse.h"
 #include "platform/dos/dos_files.h"
+#include "platform/fonts/stroked_font_format.h"
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
 #include "platform/text/mazovia.h"
@@ -18,9 +22,12 @@ void LoadFonts() {
     ShortText name = shell.DataDirectory;
     name.Append(shell.FontNames[i]);
     name.Append(".CHR");
+    // A file larger than any font can be is no font, and is not read.
+    std::optional<std::vector<std::uint8_t>> bytes =
+        platform::ReadWholeFile(name, bgi::stroked_format::kLargestFileSize);
     std::vector<std::uint8_t>& buffer = shell.FontBuffers[i];
-    buffer = platform::ReadWholeFile(name);
-    if (bgi::registerbgifont(buffer.data(), buffer.size()) < 0) {
+    if (bytes) buffer = std::move(*bytes);
+    if (!bytes || bgi::registerbgifont(buffer.data(), buffer.size()) < 0) {
       std::puts("** ERROR **");
       platform::EndProgram(1);
     }

@@ -5,8 +5,9 @@
 // is "exit N" when the program ended with code N, or "running" when the
 // script ran out first; before "exit N", a line says how many commands were
 // played when the program ended before the script did. A bad command line
-// or script line is reported on stderr with exit status 2 before the
-// program starts; otherwise the status is 0, whatever the program did.
+// or script line, or a script over 16 MiB, is reported on stderr with exit
+// status 2 before the program starts; otherwise the status is 0, whatever
+// the program did.
 //
 // The log has a line for every drawing into the shown pointer
 // (platform/headless/pointer_guard.h). With --strict-pointer the first such
@@ -84,20 +85,30 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
 }
 
 // The script file's text, or none after a message on stderr: a missing or
-// unreadable file, or a directory, is refused before the program starts.
+// unreadable file, a directory, or a script over kMostScriptBytes (an
+// endless device among them) is refused before the program starts.
 std::optional<std::string> ReadScriptText(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   int error = file == nullptr ? errno : 0;
+  bool too_large = false;
   std::string text;
   if (file != nullptr) {
     char chunk[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) {
+      too_large = text.size() + n > platform::kMostScriptBytes;
+      if (too_large) break;
+      text.append(chunk, n);
+    }
     if (std::ferror(file)) error = errno != 0 ? errno : EIO;
     std::fclose(file);
   }
   if (error != 0) {
     std::cerr << "alembo-replay: cannot read " << path << ": " << std::strerror(error) << '\n';
+    return std::nullopt;
+  }
+  if (too_large) {
+    std::cerr << "alembo-replay: " << path << ": script too large, over " << (platform::kMostScriptBytes >> 20)
+              << " MiB\n";
     return std::nullopt;
   }
   return text;

@@ -105,6 +105,20 @@ TEST(StrokedFontFiles, EveryTruncationIsRefused) {
   }
 }
 
+// The largest file the format can describe: 255 glyphs over 65535 points,
+// every glyph one move. Larger files are refused unread, so this one must
+// still be a font.
+TEST(StrokedFontFiles, TheLargestFileTheFormatAllowsParses) {
+  Bytes bytes(FontFile("TRIP").begin(), FontFile("TRIP").begin() + format::kHeaderSize);
+  bytes[format::kFirstCodeAt] = 1;
+  bytes[format::kGlyphCountAt] = 255;
+  Put16(bytes, format::kPointCountAt, 0xFFFF);
+  for (int i = 0; i < 255; ++i) bytes.insert(bytes.end(), {0, 0, 1, 1});  // first point, count, advance
+  bytes.resize(bytes.size() + std::size_t{0xFFFF} * format::kPointSize, format::kMove);
+  EXPECT_EQ(bytes.size(), format::kLargestFileSize);
+  EXPECT_TRUE(Parses(bytes));
+}
+
 class StrokedText : public font_test::FontScreen {};
 
 // Every byte of the header and the glyph table, and a sample of the points,

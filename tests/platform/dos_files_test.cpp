@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,13 @@ TEST_F(DosFiles, FindFirstMatchesFilesAndDirectories) {
 TEST_F(DosFiles, BackslashSeparatesFolders) {
   Write("DATA/TRIP.CHR", "abc");
   EXPECT_EQ(platform::FindFirst("DATA\\TRIP.CHR"), 0);
-  EXPECT_EQ(platform::ReadWholeFile("DATA\\TRIP.CHR"), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+  EXPECT_EQ(platform::ReadWholeFile("DATA\\TRIP.CHR", 3), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+}
+
+TEST_F(DosFiles, AFileOverTheSizeWantedIsRefused) {
+  Write("DATA/TRIP.CHR", "abc");
+  EXPECT_EQ(platform::ReadWholeFile("DATA\\TRIP.CHR", 3), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+  EXPECT_EQ(platform::ReadWholeFile("DATA\\TRIP.CHR", 2), std::nullopt);
 }
 
 TEST_F(DosFiles, NamesAreFoundWhateverTheCaseOfTheirLetters) {
@@ -61,8 +68,8 @@ TEST_F(DosFiles, NamesAreFoundWhateverTheCaseOfTheirLetters) {
   Write("EXACT.PTC", "exact");
   Write("exact.ptc", "other");
   const auto read = [](const char* name) {
-    const auto bytes = platform::ReadWholeFile(name);
-    return std::string(bytes.begin(), bytes.end());
+    const auto bytes = platform::ReadWholeFile(name, 100);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "too large";
   };
   EXPECT_EQ(platform::FindFirst("KOLBEX.PTC"), 0);
   EXPECT_EQ(read("KOLBEX.PTC"), "k");
@@ -144,7 +151,7 @@ TEST_F(DosFiles, ReadErrorsEndTheProgramWithTheDosErrorNumber) {
     SCOPED_TRACE(c.name);
     testing::internal::CaptureStderr();
     try {
-      platform::ReadWholeFile(c.name);
+      platform::ReadWholeFile(c.name, 100);
       ADD_FAILURE() << "was read";
     } catch (const platform::ProgramExit& exit) {
       EXPECT_EQ(exit.code, c.error_number);

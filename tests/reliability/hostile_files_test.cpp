@@ -94,6 +94,17 @@ void AddToFontByte(const std::string& name, std::size_t at, int added) {
 
 void CutFile(const std::string& name, std::size_t size) { fs::resize_file(name, size); }
 
+// Puts a FIFO with no writer, or a link to the endless /dev/zero, in the
+// place of a file.
+void MakeFifo(const std::string& name) {
+  fs::remove(name);
+  ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0) << name;
+}
+void LinkToDevZero(const std::string& name) {
+  fs::remove(name);
+  fs::create_symlink("/dev/zero", name);
+}
+
 // Keeps a font valid but moves every point of its strokes to the farthest
 // corners a point can name, at the largest scale the format allows.
 void StretchFontStrokes(const std::string& name) {
@@ -153,6 +164,7 @@ struct HostileCase {
   Lines not_drawn = {};          // no text drawn holds any of these
   std::string_view out_line = {};     // a further line stdout must hold
   bool same_screen_as_plain = false;  // shot.png as over kPlainReference with CR LF
+  long most_memory_kb = 0;            // the run's peak memory stays under this; 0: any
 };
 
 std::vector<HostileCase> HostileCases() {
@@ -250,6 +262,13 @@ std::vector<HostileCase> HostileCases() {
        "Runtime error 5: File access denied, KOLBEX.PTC"},
       {"directory KOLBEX.PTC, typed search", [] { fs::create_directory("KOLBEX.PTC"); }, std::string(kSearchTest),
        "exit 5", "Runtime error 5: File access denied, KOLBEX.PTC"},
+      // A FIFO or a device in place of the file exists, as a device does
+      // for DOS, and is refused once opened, without waiting for a writer
+      // and before a byte is read.
+      {"FIFO KOLBEX.PTC, legend", [] { MakeFifo("KOLBEX.PTC"); }, std::string(kClickGazy), "exit 5",
+       "Runtime error 5: File access denied, KOLBEX.PTC (Not a regular file)"},
+      {"KOLBEX.PTC a link to /dev/zero, typed search", [] { LinkToDevZero("KOLBEX.PTC"); },
+       std::string(kSearchTest), "exit 5", "Runtime error 5: File access denied, KOLBEX.PTC (Not a regular file)"},
 
       // The quiz file, over the compound quiz of the test menu.
       {"quiz Pyt:0", [] { WriteQuiz(Plus({"Pyt:0", "Odp:03"}, QuizRecords(4, "H2O"))); },
@@ -282,6 +301,8 @@ std::vector<HostileCase> HostileCases() {
        {std::string(44, 'N'), "Bardzo dobry (5)!!!!!"}, {std::string(45, 'N')}},
       {"directory KX-TEST.PTC", [] { fs::create_directory("KX-TEST.PTC"); }, std::string(kCompoundQuiz), "exit 5",
        "Runtime error 5: File access denied, KX-TEST.PTC"},
+      {"FIFO KX-TEST.PTC", [] { MakeFifo("KX-TEST.PTC"); }, std::string(kCompoundQuiz), "exit 5",
+       "Runtime error 5: File access denied, KX-TEST.PTC (Not a regular file)"},
 
       // Font files: one that is not a whole, consistent font is refused
       // before the graphics mode opens; one that cannot be read is an I/O
@@ -315,6 +336,13 @@ std::vector<HostileCase> HostileCases() {
          fs::create_directory("DATA/GOTH.CHR");
        },
        std::string(kStartOnly), "exit 5", "Runtime error 5: File access denied, DATA\\GOTH.CHR"},
+      {"font a FIFO", [] { MakeFifo("DATA/SIMP.CHR"); }, std::string(kStartOnly), "exit 5",
+       "Runtime error 5: File access denied, DATA\\SIMP.CHR (Not a regular file)"},
+      {"font a link to /dev/zero", [] { LinkToDevZero("DATA/TRIP.CHR"); }, std::string(kStartOnly), "exit 5",
+       "Runtime error 5: File access denied, DATA\\TRIP.CHR (Not a regular file)"},
+      // The format bounds a font's size: a larger file is refused unread.
+      {"font of 1 GB", [] { CutFile("DATA/TRIP.CHR", std::size_t{1} << 30); }, std::string(kStartOnly), "exit 1",
+       {}, {}, {"Alembo"}, "** ERROR **", false, 256 * 1024},
   };
 }
 
@@ -327,6 +355,9 @@ bool HasLine(const std::string& out, std::string_view line) {
 }
 
 TEST(HostileFiles, EachCaseEndsAsItMust) {
+  // Each case takes a small part of a second: a run still going after this
+  // long is stuck, and is ended so that the next case runs.
+  constexpr unsigned kCaseSeconds = 10;
   std::string plain_shots[2];  // kClickGazy's, kSearchTest's, over the plain file
   for (const bool search : {false, true}) {
     test_support::ScratchFolder folder;
@@ -343,7 +374,7 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
     test_support::ScratchFolder folder;
     CopyFonts();
     c.make();
-    const ReplayRun run = RunReplay(c.script);
+    const ReplayRun run = RunReplay(c.script, true, kCaseSeconds);
     if (run.signal != 0) {
       ADD_FAILURE() << "killed by signal " << run.signal << "; stderr: " << run.err;
       continue;
@@ -364,6 +395,9 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
       EXPECT_FALSE(DrawnInPart(run, text)) << "drawn: " << mazovia::ToUtf8(text);
     if (c.same_screen_as_plain) {
       EXPECT_TRUE(Contents("shot.png") == plain_shots[c.script == kSearchTest]) << "the screen differs";
+    }
+    if (c.most_memory_kb != 0) {
+      EXPECT_LT(run.max_rss_kb, c.most_memory_kb);
     }
   }
 }

@@ -50,8 +50,9 @@ inline void WriteBytes(const fs::path& path, std::string_view bytes) {
 
 // Runs alembo-replay in the current folder with the script, logging the
 // texts drawn, a drawing into the shown pointer ending the run (status 3);
-// its rusage is that of this one child (wait4).
-inline ReplayRun RunReplay(std::string_view script, bool log = true) {
+// its rusage is that of this one child (wait4). A run still going after
+// hang_seconds is killed by its alarm.
+inline ReplayRun RunReplay(std::string_view script, bool log = true, unsigned hang_seconds = kHangSeconds) {
   WriteBytes("script.txt", script);
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -59,7 +60,7 @@ inline ReplayRun RunReplay(std::string_view script, bool log = true) {
     const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    ::alarm(kHangSeconds);
+    ::alarm(hang_seconds);
     if (log)
       ::execl(ALEMBO_REPLAY, ALEMBO_REPLAY, "--strict-pointer", "--log", "log.txt", "script.txt",
               static_cast<char*>(nullptr));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,15 @@ std::string Contents(const std::string& path) {
   return text.str();
 }
 
+// The largest script the runner plays, as its manual says.
+constexpr std::size_t kLargestScript = std::size_t{16} << 20;
+
+// A script of exactly size bytes: one wait, then a comment to fill it.
+std::string ScriptOfSize(std::size_t size) {
+  const std::string wait = "wait 10\n#";
+  return wait + std::string(size - wait.size() - 1, 'x') + "\n";
+}
+
 struct RejectCase {
   std::string_view arguments;
   std::string_view script;  // written to s.txt
@@ -24,6 +35,7 @@ struct RejectCase {
 
 // Each is refused before the program starts: status 2, nothing on stdout.
 TEST(ReplayCommandLine, RefusesBadArgumentsAndScripts) {
+  const std::string too_large = ScriptOfSize(kLargestScript + 1);
   const RejectCase cases[] = {
       {"", "", "usage"},
       {"s.txt t.txt", "", "usage"},
@@ -33,13 +45,15 @@ TEST(ReplayCommandLine, RefusesBadArgumentsAndScripts) {
       {"--clock 9:00 s.txt", "", "--clock"},
       {"no_such_script.txt", "", "cannot read no_such_script.txt: No such file"},
       {".", "", "cannot read .: Is a directory"},
+      {"s.txt", too_large, "s.txt: script too large"},
+      {"/dev/zero", "", "/dev/zero: script too large"},
       {"s.txt", "key a\ntype \xC1\xA1\n", "s.txt:2: invalid UTF-8"},
       {"--log no/such/folder/log.txt s.txt", "", "cannot write"},
       {"s.txt", "key a\n\njump 1 2\n", "s.txt:3:"},
       {"--no-mouse s.txt", "# keys\nkey Ctrl+F11\n", "s.txt:2:"},
   };
   for (const RejectCase& c : cases) {
-    std::ofstream("s.txt") << c.script;
+    std::ofstream("s.txt", std::ios::binary) << c.script;
     const std::string command =
         "'" + std::string(ALEMBO_REPLAY) + "' " + std::string(c.arguments) + " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
@@ -55,20 +69,23 @@ TEST(ReplayCommandLine, RefusesBadArgumentsAndScripts) {
 // said before the exit line, and nothing when the last command ended it.
 TEST(ReplayCommandLine, SaysHowMuchWasPlayedWhenTheProgramEndsFirst) {
   const struct {
-    std::string_view script, out;
+    std::string script;
+    std::string_view out;
   } cases[] = {
       {"wait 10\nkey Ctrl+X\nwait 100\nkey a\n", "played 2 of 4 commands\nexit 0\n"},
       {"wait 10\nkey Ctrl+X\n", "exit 0\n"},
       {"wait 10\n", "running\n"},
+      {ScriptOfSize(kLargestScript), "running\n"},
   };
   // Files of this test's own: ctest runs the tests of this folder at once.
   const std::string here = std::filesystem::current_path().string();
   for (const auto& c : cases) {
-    std::ofstream("played.txt") << c.script;
+    std::ofstream("played.txt", std::ios::binary) << c.script;
     const std::string command = "cd '" ALEMBO_RUN_DIR "' && '" + std::string(ALEMBO_REPLAY) + "' '" + here +
                                 "/played.txt' >'" + here + "/played_out.txt'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << c.script;
-    EXPECT_EQ(Contents("played_out.txt"), c.out) << c.script;
+    const std::string_view shown = std::string_view(c.script).substr(0, 40);
+    ASSERT_EQ(std::system(command.c_str()), 0) << shown;
+    EXPECT_EQ(Contents("played_out.txt"), c.out) << shown;
   }
 }
 

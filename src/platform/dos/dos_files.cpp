@@ -1,9 +1,12 @@
 #include "platform/dos/dos_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -83,23 +86,12 @@ std::string_view DosErrorText(int dos_error) {
   }
 }
 
-// The whole file, as bytes of type Byte (char or std::uint8_t).
-template <typename Byte>
-std::vector<Byte> ReadBytes(std::string_view dos_name) {
-  const std::string path = HostPath(dos_name);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) FileError(errno, dos_name);
-  std::vector<Byte> bytes;
-  Byte chunk[65536];
-  for (;;) {
-    const std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (n < sizeof chunk) break;
-  }
-  const int read_error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(f);
-  if (read_error != 0) FileError(read_error, dos_name);
-  return bytes;
+// Closes fd and ends the program with the error: an errno, or 0 for an
+// entry that is not a regular file.
+[[noreturn]] void CloseAndFail(int fd, int os_error, std::string_view dos_name) {
+  ::close(fd);
+  if (os_error == 0) InputOutputError(kAccessDenied, dos_name, "Not a regular file");
+  FileError(os_error, dos_name);
 }
 
 }  // namespace
@@ -133,7 +125,46 @@ int FindFirst(std::string_view dos_name) {
   return DosErrorNumber(errno, path);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name) { return ReadBytes<std::uint8_t>(dos_name); }
+std::FILE* OpenForReading(std::string_view dos_name) {
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+  const int fd = ::open(HostPath(dos_name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) FileError(errno, dos_name);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) CloseAndFail(fd, errno, dos_name);
+  if (S_ISDIR(st.st_mode)) CloseAndFail(fd, EISDIR, dos_name);
+  if (!S_ISREG(st.st_mode)) CloseAndFail(fd, 0, dos_name);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) CloseAndFail(fd, errno, dos_name);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) CloseAndFail(fd, errno, dos_name);
+  return file;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name, std::size_t most_bytes) {
+  std::FILE* file = OpenForReading(dos_name);
+  struct stat st{};
+  const int stat_error = ::fstat(::fileno(file), &st) != 0 ? errno : 0;
+  if (stat_error != 0 || static_cast<std::uintmax_t>(st.st_size) > most_bytes) {
+    std::fclose(file);
+    if (stat_error != 0) FileError(stat_error, dos_name);
+    return std::nullopt;
+  }
+  // The size is kept to while reading, too, for a file that grows.
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t chunk[65536];
+  bool too_large = false;
+  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) {
+    too_large = bytes.size() + n > most_bytes;
+    if (too_large) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  const int read_error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(file);
+  if (read_error != 0) FileError(read_error, dos_name);
+  if (too_large) return std::nullopt;
+  return bytes;
+}
 
 void FileError(int os_error, std::string_view dos_name) {
   InputOutputError(DosErrorNumber(os_error, HostPath(dos_name)), dos_name, std::strerror(os_error));

@@ -6,7 +6,10 @@
 // found under one that differs only in the case of a-z (the first in name
 // order when several do), so that "kolbex.ptc" or "data/trip.chr" serve.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,12 +43,20 @@ std::string HostPath(std::string_view dos_name);
 
 // The file search with the directory attribute: 0 when a file or directory of
 // that name exists, kNoMoreFiles when nothing does, another DOS error number
-// when the search itself failed.
+// when the search itself failed. A FIFO or a device is found too, as DOS's
+// search finds its devices (NUL, CON) by name; opening one is refused.
 int FindFirst(std::string_view dos_name);
 
-// The whole file as bytes; an error of the operating system ends the
-// program with a run-time error report (InputOutputError).
-std::vector<std::uint8_t> ReadWholeFile(std::string_view dos_name);
+// Opens a file for reading as bytes. Only a regular file, after links, is
+// read: anything else is error 5, "Is a directory" or "Not a regular file",
+// told before a byte is read, and the open itself never waits (for a FIFO's
+// writer, say). An error of the operating system ends the program with a
+// run-time error report (InputOutputError).
+std::FILE* OpenForReading(std::string_view dos_name);
+
+// The whole file as bytes, or nothing when it holds more than most_bytes,
+// which its size tells before anything is read. Errors as OpenForReading.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name, std::size_t most_bytes);
 
 // Ends the program after an input/output error: leaves graphics mode, prints
 // the run-time error report on the console (the DOS error number and its

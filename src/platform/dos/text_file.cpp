@@ -74,8 +74,7 @@ void SkipRestOfLine(TextFile& file) {
 void ResetTextFile(TextFile& file, std::string_view dos_name) {
   file = TextFile{};
   file.dos_name = dos_name;
-  file.handle.reset(std::fopen(HostPath(dos_name).c_str(), "rb"));
-  if (file.handle == nullptr) FileError(errno, dos_name);
+  file.handle.reset(OpenForReading(dos_name));
   file.buffer.resize(TextFile::kBufferSize);
 }
 

@@ -37,8 +37,9 @@ struct TextFile {
   ShortText long_line;       // the cut line that did not fit the buffer
 };
 
-// Opens a text file; an error of the operating system ends the program with
-// a run-time error report (InputOutputError), as do read errors later.
+// Opens a text file as OpenForReading does; an error of the operating system
+// ends the program with a run-time error report (InputOutputError), as do
+// read errors later.
 void ResetTextFile(TextFile& file, std::string_view dos_name);
 // The next line, cut to 255 bytes; valid until the next read of the file.
 std::string_view NextLine(TextFile& file);

@@ -39,6 +39,10 @@ inline constexpr std::size_t kPointSize = 3;
 inline constexpr std::uint8_t kMove = 0;
 inline constexpr std::uint8_t kDraw = 1;
 
+// The largest file the format can describe: 255 glyphs (a u8 count) and
+// 65535 points (a u16 count).
+inline constexpr std::size_t kLargestFileSize = kHeaderSize + 255 * kGlyphSize + 65535 * kPointSize;
+
 // The largest scale a file may ask for, in pixels per unit at size 4.
 inline constexpr int kMaxScale = 4;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 
 #include "platform/graphics/graphics.h"
 #include "platform/headless/key_names.h"
@@ -146,6 +147,7 @@ std::optional<std::string> ParseLine(std::string_view line, int number,
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
+  static_assert(kMostScriptBytes < std::numeric_limits<int>::max(), "a line number is an int");
   ParsedScript parsed;
   int number = 0;
   while (!text.empty()) {

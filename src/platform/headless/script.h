@@ -20,6 +20,7 @@
 // 640 x 480 screen; a wait is at most kCommandLimitMs. The name of `key` and
 // the text of `type` must be valid UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,12 @@ struct ParsedScript {
 // The virtual time any one command is given to complete (script_player.h).
 inline constexpr std::uint64_t kCommandLimitMs = 60'000;
 
+// The largest script the runner reads: 16 MiB, some 1.5 million commands of
+// a random soak, so that even a script of the shortest commands parses in
+// well under 1 GB, and few enough lines that an int numbers them.
+inline constexpr std::size_t kMostScriptBytes = std::size_t{16} << 20;
+
+// A text of at most kMostScriptBytes.
 ParsedScript ParseScript(std::string_view text);
 
 }  // namespace platform
