@@ -5,18 +5,17 @@
 #include "app/shell_state.h"
 #include "platform/dos/text_file.h"
 #include "platform/text/text_page.h"
+#include "reference/former_headings.h"
 
 namespace {
 
 constexpr std::string_view kTerminator = "*END";
 
-}  // namespace
-
-TopicLoad LoadTopic(const ShortText& key) {
-  if (shell.WaitBoxOnLoad) ShowWaitBox(165, 165);
+// Reads the topic under the first line equal to the heading.
+TopicLoad LoadHeading(const ShortText& heading) {
   platform::TextFile file;
   platform::ResetTextFile(file, kReferenceFile);
-  if (!platform::ScanToLine(file, [&](std::string_view line) { return EqualIgnoringCase(line, key); }))
+  if (!platform::ScanToLine(file, [&](std::string_view line) { return EqualIgnoringCase(line, heading); }))
     return TopicLoad::kNotFound;
   for (int l = 1; l <= TextPage::kLastLine; ++l) {
     const ShortText line = platform::ReadLine(file);
@@ -28,6 +27,16 @@ TopicLoad LoadTopic(const ShortText& key) {
     }
   }
   return TopicLoad::kUnterminated;
+}
+
+}  // namespace
+
+TopicLoad LoadTopic(const ShortText& key) {
+  if (shell.WaitBoxOnLoad) ShowWaitBox(165, 165);
+  const TopicLoad load = LoadHeading(key);
+  const ShortText former = FormerHeading(key);
+  if (load != TopicLoad::kNotFound || former.Empty()) return load;
+  return LoadHeading(former);
 }
 
 bool FindTopicText(const ShortText& file_name, const ShortText& text) {

@@ -27,7 +27,9 @@ enum class TopicLoad {
 };
 
 // Loads the topic whose heading is the key into TextPage; first shows the
-// please-wait box when WaitBoxOnLoad is set. The file must exist.
+// please-wait box when WaitBoxOnLoad is set. A key whose heading was once
+// spelt otherwise finds the former heading when the file lacks its own.
+// The file must exist.
 TopicLoad LoadTopic(const ShortText& key);
 
 // True when a line of the file, before its first empty line, begins with

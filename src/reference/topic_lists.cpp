@@ -26,23 +26,23 @@ constexpr std::array<std::string_view, 110> kElementItems = {
     "Wolfram", "Złoto"_mz, "Żelazo"_mz,
 };
 
-// Seven names keep the grave accent (`) as their apostrophe.
+// Four names keep the grave accent (`) as their apostrophe.
 constexpr std::array<std::string_view, 26> kDefinitionItems = {
     "Definicja Arrheniusa",
-    "Definicja Bronsteda i Lawry`ego",
+    "Definicja Bronsteda i Lowry'ego",
     "Definicja Lewisa",
     "Prawo Amontona",
     "Prawo Avogadra",
     "Prawo Boyle`a-Mariotte`a",
     "Prawo Charlesa i Gay-Lussaca",
-    "Reguła Callieteta i Mathiasa"_mz,
+    "Reguła Cailleteta i Mathiasa"_mz,
     "Prawo Daltona",
     "Reguła dubletu"_mz,
-    "Prawo Faraday`a",
-    "Prawo Faraday`a II",
+    "Prawo Faradaya",
+    "Prawo Faradaya II",
     "Prawo Henry`ego",
     "Prawo Hessa",
-    "Reguła Huda"_mz,
+    "Reguła Hunda"_mz,
     "Prawo Kirchhoffa",
     "Prawo Lavoisiera-Laplace`a",
     "Reguła Le Chateliera"_mz,

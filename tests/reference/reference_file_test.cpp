@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/program_exit.h"
 #include "platform/text/mazovia.h"
+#include "platform/text/utf8.h"
 #include "tests/reference/reference_fixture.h"
 #include "tests/support/font_files.h"
 
@@ -65,6 +67,34 @@ TEST_F(ReferenceFile, BodyLinesAreTakenAsTheyComeUpToTheTerminator) {
   EXPECT_EQ(text_page.Line(109).View(), "Wiersz 109");
   ASSERT_EQ(LoadTopic("Bez końca"_mz), TopicLoad::kUnterminated);
   EXPECT_EQ(text_page.Line(110).View(), "Ciąg 110"_mz);
+}
+
+struct RespeltCase {
+  std::string_view key;
+  TopicLoad load;
+  std::string_view first_line;
+};
+
+// A file of a teacher's own: one law under both spellings, the former first,
+// one under its former spelling only, and one missing.
+const RespeltCase kRespeltCases[] = {
+    {"Prawo Faradaya", TopicLoad::kLoaded, "Nowy nagłówek."_mz},
+    {"Reguła Hunda"_mz, TopicLoad::kLoaded, "Dawny nagłówek."_mz},
+    {"Reguła Cailleteta i Mathiasa"_mz, TopicLoad::kNotFound, "stale"},
+};
+
+TEST_F(ReferenceFile, ARespeltHeadingFallsBackToItsFormerSpelling) {
+  std::vector<std::string> lines;
+  for (const char* utf8 : {"Prawo Faraday`a", "Dawny nagłówek.", "*END", "Prawo Faradaya", "Nowy nagłówek.", "*END",
+                           "Reguła Huda", "Dawny nagłówek.", "*END"})
+    lines.push_back(mazovia::FromUtf8(utf8));
+  test_support::WriteDosFile("KOLBEX.PTC", lines);
+  for (const RespeltCase& c : kRespeltCases) {
+    SCOPED_TRACE(mazovia::ToUtf8(c.key));
+    text_page.SetLine(1, "stale");
+    EXPECT_EQ(LoadTopic(c.key), c.load);
+    EXPECT_EQ(text_page.Line(1).View(), c.first_line);
+  }
 }
 
 TEST_F(ReferenceFile, LoadTopicShowsThePleaseWaitBoxOnlyWhenAsked) {

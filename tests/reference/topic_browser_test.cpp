@@ -150,7 +150,7 @@ TEST_F(TopicBrowser, TheListsHoldTheirItemsInOrder) {
   EXPECT_EQ(ElementListItems()[77], "Rubid");
   EXPECT_EQ(GlossaryItems()[40], "Masa atomowa");
   EXPECT_EQ(GlossaryItems()[48], "Masa atomowa");
-  EXPECT_EQ(DefinitionItems()[1], "Definicja Bronsteda i Lawry`ego");
+  EXPECT_EQ(DefinitionItems()[1], "Definicja Bronsteda i Lowry'ego");
 }
 
 TEST_F(TopicBrowser, AddTopicItemKeepsTheItemsThatFitTextPage) {
