@@ -1,5 +1,6 @@
 #!/bin/sh
-# The browser test: builds the site (scripts/build-web.sh), installs
+# The web tests: the site's server on its own (node's test runner), then
+# the browser test: builds the site (scripts/build-web.sh), installs
 # Chromium (Debian's package) and puppeteer-core (npm, the version locked in
 # tests/web/package-lock.json) when missing, and plays tests/web/browser_flow.txt
 # both through alembo-replay (of the native build $BUILD, default build/) and
@@ -8,6 +9,7 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/build-web.sh >/dev/null
 ./scripts/install-deps.sh --browser
+node --test tests/web/serve_site_test.js
 node_dir=build-web/node
 mkdir -p "$node_dir"
 cp tests/web/package.json tests/web/package-lock.json "$node_dir"/

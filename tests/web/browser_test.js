@@ -4,6 +4,8 @@
 // the web build in headless Chromium, and compares every shot of the one
 // with the canvas of the other at the same point, pixel for pixel but for
 // the pointer's square. The site is served from 127.0.0.1 (serve_site.js).
+// Then, in the page loaded again, the script's first click as a pointer the
+// browser does not hold, and keys pressed after the program's end.
 // Exit status 0 when all match and the program ended in the page too.
 'use strict';
 
@@ -55,6 +57,35 @@ async function settledCanvas(page) {
   return last;
 }
 
+// A pointer event of a pointer id that no pointer of the browser has.
+async function dispatchPointer(page, type, clientX, clientY, buttons) {
+  await page.evaluate((type, init) => document.getElementById('screen').dispatchEvent(new PointerEvent(type, init)),
+    type, { pointerId: 4242, clientX, clientY, buttons, bubbles: true });
+}
+
+// Whether the settled canvas is alembo-replay's shot NAME, but for the
+// pointer's square; the canvas is kept in WORK as browser-NAME.
+async function sameShot(page, name, pointer) {
+  const shot = path.join(work, 'browser-' + name);
+  const data = await settledCanvas(page);
+  fs.writeFileSync(shot, Buffer.from(data.split(',')[1], 'base64'));
+  const compare = childProcess.spawnSync(pngCompare,
+    ['--except', String(pointer.x), String(pointer.y), '16', '16', shot, path.join(work, 'replay', name)]);
+  if (compare.status !== 0) {
+    console.log(`${name}: the canvas differs from alembo-replay's shot: ${compare.stderr}`);
+    return false;
+  }
+  console.log(`${name}: the same`);
+  return true;
+}
+
+async function showsTheEnd(page) {
+  const title = await page.title();
+  if (title === 'Alembo (0)') return true;
+  console.log(`the page did not show the program's end: its title is "${title}"`);
+  return false;
+}
+
 async function main() {
   // The shots as the headless host makes them.
   const replayDir = path.join(work, 'replay');
@@ -72,7 +103,8 @@ async function main() {
     const page = await browser.newPage();
     page.on('pageerror', (error) => { console.log('page error: ' + error.message); failures++; });
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    const url = `http://127.0.0.1:${server.address().port}/index.html`;
+    await page.goto(url);
     const box = await (await page.$('#screen')).boundingBox();
     let pointer = { x: 320, y: 240 };
     for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
@@ -87,22 +119,30 @@ async function main() {
         await page.mouse.click(box.x + pointer.x + 0.5, box.y + pointer.y + 0.5, { delay: 50 });
       } else if (command === 'wait') await sleep(Number(a));
       else if (command === 'shot') {
-        const shot = path.join(work, 'browser-' + a);
-        const data = await settledCanvas(page);
-        fs.writeFileSync(shot, Buffer.from(data.split(',')[1], 'base64'));
-        const compare = childProcess.spawnSync(pngCompare,
-          ['--except', String(pointer.x), String(pointer.y), '16', '16', shot, path.join(replayDir, a)]);
-        if (compare.status !== 0) {
-          console.log(`${a}: the canvas differs from alembo-replay's shot: ${compare.stderr}`);
-          failures++;
-        } else {
-          console.log(`${a}: the same`);
-        }
+        if (!await sameShot(page, a, pointer)) failures++;
       } else throw new Error('the browser test does not play: ' + line);
     }
-    const title = await page.title();
-    if (title !== 'Alembo (0)') {
-      console.log(`the page did not show the program's end: its title is "${title}"`);
+    if (!await showsTheEnd(page)) failures++;
+
+    // A press of a pointer that the browser does not hold (a pen that has
+    // left, a touch it has cancelled) cannot be captured, and still reaches
+    // the program: the flow's first click, so played, opens iron's text.
+    await page.goto(url);
+    await sleep(1500);
+    const iron = { x: 272, y: 205 };
+    await dispatchPointer(page, 'pointerdown', box.x + iron.x + 0.5, box.y + iron.y + 0.5, 1);
+    await sleep(50);
+    await dispatchPointer(page, 'pointerup', box.x + iron.x + 0.5, box.y + iron.y + 0.5, 0);
+    await sleep(500);
+    if (!await sameShot(page, 'iron.png', iron)) failures++;
+
+    // Keys pressed after the end are not kept for a program that is gone.
+    await press(page, 'Ctrl+X');
+    await page.waitForFunction(() => document.title !== 'Alembo', { timeout: 10000 });
+    if (!await showsTheEnd(page)) failures++;
+    for (let i = 0; i < 200; i++) await press(page, 'A');
+    if (await page.evaluate(() => Module.alembo.next() !== undefined)) {
+      console.log('keys pressed after the end were queued');
       failures++;
     }
   } finally {

@@ -11,7 +11,16 @@ const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'appli
 function serveSite(site) {
   const root = path.resolve(site);
   const server = http.createServer((request, response) => {
-    const file = path.join(root, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+    let name;
+    try {
+      name = decodeURIComponent(request.url.split('?')[0]);
+    } catch (error) {
+      // A malformed escape (URIError): a bad request, not the server's end.
+      response.writeHead(400);
+      response.end();
+      return;
+    }
+    const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();

@@ -58,6 +58,7 @@ void WindowChanged(WindowState& state, const SDL_WindowEvent& window) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
+      MeasureWindow(state);
       state.shown.needs_whole = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,5 +1,8 @@
 #include "platform/window_host/screen.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -86,6 +89,7 @@ bool OpenWindow(WindowState& state) {
     return false;
   }
   state.surface = nullptr;
+  MeasureWindow(state);
   // The program draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -106,7 +110,9 @@ void Present(WindowState& state, std::uint64_t now_us) {
   const bool whole = surface != state.surface || NeedsWholeScreen(state.shown);
   const std::optional<ScreenRect> changed = TakeScreenToShow(state.shown, whole);
   state.surface = surface;
-  const PixelRect fit = FitScreen(surface->w, surface->h);
+  // The surface can be larger than the window when SDL has the window's
+  // size wrong; only the window's part of it is seen.
+  const PixelRect fit = FitScreen(std::min(surface->w, state.window_width), std::min(surface->h, state.window_height));
   if (whole) {
     MapPalette(state);
     // The letterbox's borders, if any, are black.
@@ -121,16 +127,24 @@ void Present(WindowState& state, std::uint64_t now_us) {
   ++state.frames_presented;
 }
 
-PixelRect ScreenInWindow(const WindowState& state) {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(state.window, &width, &height);
-  return FitScreen(width, height);
+void MeasureWindow(WindowState& state) {
+  SDL_GetWindowSizeInPixels(state.window, &state.window_width, &state.window_height);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(state.window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+    state.window_width = attributes.width;
+    state.window_height = attributes.height;
+  }
 }
+
+PixelRect ScreenInWindow(const WindowState& state) { return FitScreen(state.window_width, state.window_height); }
 
 void ToggleFullScreen(WindowState& state) {
   const bool full = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(state.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  MeasureWindow(state);
   state.shown.needs_whole = true;
 }
 

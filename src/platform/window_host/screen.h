@@ -21,7 +21,10 @@ void CloseWindow(WindowState& state);
 // Shows the visual page, letterboxed at the largest whole scale.
 void Present(WindowState& state, std::uint64_t now_us);
 
-
+// Takes the window's size from the display. SDL's own record of it can be
+// wrong: without a window manager a full screen request is never carried
+// out, yet SDL takes the window for the desktop's size from then on.
+void MeasureWindow(WindowState& state);
 // Where the screen lies in the window, in window coordinates.
 PixelRect ScreenInWindow(const WindowState& state);
 // Between a window and the desktop's full screen.

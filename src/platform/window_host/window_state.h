@@ -21,6 +21,10 @@ struct WindowState {
   SDL_Surface* surface = nullptr;
   // The 16 colours in the surface's pixel format.
   std::array<std::uint32_t, 16> surface_colours{};
+  // The window's size in pixels as the display has it (screen.h,
+  // MeasureWindow), taken again after every change of the window.
+  int window_width = 0;
+  int window_height = 0;
 
   // What the window shows, and when the program's polls wait.
   ShownScreen shown;

@@ -7,8 +7,11 @@ const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d');
 const queue = [];
 let wake = null;
+// Once the program has ended nothing takes the queue: events are dropped.
+let ended = false;
 
 function push(event) {
+  if (ended) return;
   queue.push(event);
   if (wake) wake();
 }
@@ -51,7 +54,15 @@ function mouse(e) {
   push({ kind: 2, x: Math.min(639, Math.max(0, x)), y: Math.min(479, Math.max(0, y)), buttons: e.buttons & 3 });
 }
 canvas.addEventListener('pointermove', mouse);
-canvas.addEventListener('pointerdown', (e) => { canvas.setPointerCapture(e.pointerId); canvas.focus(); mouse(e); });
+// A pointer the browser no longer holds (a pen gone, a touch cancelled)
+// cannot be captured; its press goes to the program all the same.
+canvas.addEventListener('pointerdown', (e) => {
+  try {
+    canvas.setPointerCapture(e.pointerId);
+  } catch (error) { /* NotFoundError: no active pointer of that id */ }
+  canvas.focus();
+  mouse(e);
+});
 canvas.addEventListener('pointerup', mouse);
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 document.addEventListener('visibilitychange', () => push({ kind: 3 }));
@@ -72,6 +83,8 @@ var Module = {
       });
     },
     ended(code) {
+      ended = true;
+      queue.length = 0;
       canvas.style.display = 'none';
       document.getElementById('ended').style.display = 'block';
       document.title = 'Alembo (' + code + ')';
