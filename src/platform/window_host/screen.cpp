@@ -1,7 +1,9 @@
 #include "platform/window_host/screen.h"
 
 #include <SDL_syswm.h>
+#ifdef ALEMBO_HAVE_XLIB
 #include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -129,6 +131,7 @@ void Present(WindowState& state, std::uint64_t now_us) {
 
 void MeasureWindow(WindowState& state) {
   SDL_GetWindowSizeInPixels(state.window, &state.window_width, &state.window_height);
+#if defined(ALEMBO_HAVE_XLIB) && defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(state.window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
@@ -137,6 +140,7 @@ void MeasureWindow(WindowState& state) {
     state.window_width = attributes.width;
     state.window_height = attributes.height;
   }
+#endif
 }
 
 PixelRect ScreenInWindow(const WindowState& state) { return FitScreen(state.window_width, state.window_height); }
