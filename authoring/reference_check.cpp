@@ -51,12 +51,15 @@ struct Survey {
   int first_empty = -1;
   std::vector<KeyPlace> keys;
   bool lines_have_findings = false;  // of their own: all but the keys'
+  bool long_topics = false;          // of more body lines than the window shows
+  int unterminated = -1;             // the heading of the topic without *END
 };
 
 Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
   Survey survey;
   survey.keys.resize(lookup.keys.size());
   TopicWalk walk;
+  int heading = -1;
   int body = 0;
   bool long_line = false;
   ForEachLine(dos_name, [&](int index, std::string_view line) {
@@ -64,13 +67,15 @@ Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
     if (line.empty() && survey.first_empty < 0) survey.first_empty = index;
     if (line.empty() || HasControlBytes(line)) survey.lines_have_findings = true;
     if (place == Place::kHeading) {
+      heading = index;
       body = 0;
       long_line = false;
     } else if (place == Place::kBody) {
       ++body;
       long_line |= line.size() > kShownCharacters;
-    } else if (place == Place::kTerminator && (body > kMostBodyLines || long_line)) {
-      survey.lines_have_findings = true;
+    } else if (place == Place::kTerminator) {
+      survey.long_topics |= body > kMostBodyLines;
+      survey.lines_have_findings |= body > kMostBodyLines || long_line;
     }
     const bool scanned = survey.first_empty < 0;
     if (!scanned && place != Place::kHeading) return;
@@ -83,7 +88,10 @@ Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
       if (place == Place::kHeading && key.first_heading < 0) key.first_heading = index;
     }
   });
-  if (walk.in_topic) survey.lines_have_findings = true;  // a topic without its *END
+  if (walk.in_topic) {
+    survey.unterminated = heading;
+    survey.lines_have_findings = true;
+  }
   return survey;
 }
 
@@ -120,8 +128,11 @@ struct TopicScout {
 };
 
 // The number of body lines of the topic whose heading is the 0-based line
-// `heading`; none when the file ends before its *END.
-std::optional<int> BodyLines(std::string_view dos_name, TopicScout& scout, int heading) {
+// `heading`; none when the file ends before its *END. The scout counts them
+// only when the survey found a topic too long; else they are within bounds,
+// and given as 0.
+std::optional<int> BodyLines(std::string_view dos_name, const Survey& survey, TopicScout& scout, int heading) {
+  if (!survey.long_topics) return heading == survey.unterminated ? std::nullopt : std::optional<int>(0);
   if (scout.file.handle == nullptr) platform::ResetTextFile(scout.file, dos_name);
   for (; scout.next <= heading; ++scout.next) platform::NextLine(scout.file);
   for (int body = 0; !platform::AtEndOfFile(scout.file); ++body) {
@@ -148,13 +159,13 @@ void CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
     FindControlBytes(number, line, report);
     const Place place = Step(walk, line);
     if (place == Place::kHeading && topics_end) {
-      const std::string topic = "temat " + Quoted(line);
-      const std::optional<int> body = BodyLines(dos_name, scout, index);
+      const std::optional<int> body = BodyLines(dos_name, survey, scout, index);
+      const auto topic = [&] { return "temat " + Quoted(line); };
       if (!body) {
-        report({number, topic + " nie ma końca: brak linii *END"});
+        report({number, topic() + " nie ma końca: brak linii *END"});
         topics_end = false;
       } else if (*body > kMostBodyLines) {
-        report({number, topic + " ma " + std::to_string(*body) + " linii treści, a okno pokaże najwyżej " +
+        report({number, topic() + " ma " + std::to_string(*body) + " linii treści, a okno pokaże najwyżej " +
                             std::to_string(kMostBodyLines) + "; *END musi stać wcześniej"});
       }
     } else if (place == Place::kBody && topics_end && line.size() > kShownCharacters) {
