@@ -5,6 +5,7 @@
 // line number. Exit status 0 for a clean file, 1 when something was found,
 // 2 when the file cannot be read.
 
+#include "authoring/check_command.h"
 #include "authoring/quiz_check.h"
 
 int main(int argc, char** argv) { return RunCheckCommand(argc, argv, "KX-TEST.PTC", CheckQuizFile); }

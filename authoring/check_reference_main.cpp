@@ -5,6 +5,7 @@
 // number. Exit status 0 for a clean file, 1 when something was found, 2 when
 // the file cannot be read (with the program's run-time error report).
 
+#include "authoring/check_command.h"
 #include "authoring/reference_check.h"
 
 int main(int argc, char** argv) { return RunCheckCommand(argc, argv, "KOLBEX.PTC", CheckReferenceFile); }

@@ -4,9 +4,9 @@
 // are Polish, in UTF-8.
 
 #include <string_view>
-#include <vector>
 
-#include "authoring/file_lines.h"
+#include "authoring/findings.h"
 
-// The findings in the order of their lines; none for a clean file.
-std::vector<Finding> CheckQuizFile(std::string_view dos_name);
+// Reports the findings in the order of their lines; none for a clean file.
+// Memory stays the same whatever the size of the file.
+void CheckQuizFile(std::string_view dos_name, const FindingSink& report);

@@ -1,9 +1,11 @@
 #include "authoring/reference_check.h"
 
-#include <algorithm>
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "authoring/key_lookup.h"
+#include "authoring/line_passes.h"
 #include "platform/text/text_page.h"
 #include "platform/text/utf8.h"
 #include "reference/topic_keys.h"
@@ -13,94 +15,163 @@ namespace {
 constexpr std::size_t kShownCharacters = 53;
 constexpr int kMostBodyLines = TextPage::kLastLine - 1;
 
-bool IsTerminator(const ShortText& line) { return line.View().starts_with("*END"); }
+bool IsTerminator(std::string_view line) { return line.starts_with("*END"); }
 
-std::string Quoted(const ShortText& key) { return "\"" + mazovia::ToUtf8(key) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + mazovia::ToUtf8(text) + "\""; }
 
-// The lines, and the 0-based indexes of the topics' headings.
-struct ReferenceLines : FileLines {
-  std::set<int> headings;
+// Where a line stands in the topics one after another: a heading, its body,
+// its terminator. An empty line where a heading would stand is passed over.
+enum class Place { kPassedOver, kHeading, kBody, kTerminator };
+
+struct TopicWalk {
+  bool in_topic = false;
 };
 
-// The topics one after another: a heading, its body, its terminator.
-void CheckTopics(ReferenceLines& file, std::vector<Finding>& findings) {
-  const int count = static_cast<int>(file.lines.size());
-  int i = 0;
-  while (i < count) {
-    if (file.lines[static_cast<std::size_t>(i)].Empty()) {
-      ++i;
-      continue;
-    }
-    file.headings.insert(i);
-    int end = i + 1;
-    while (end < count && !IsTerminator(file.lines[static_cast<std::size_t>(end)])) ++end;
-    const std::string topic = "temat " + Quoted(file.lines[static_cast<std::size_t>(i)]);
-    if (end == count) {
-      findings.push_back({i + 1, topic + " nie ma końca: brak linii *END"});
-      return;
-    }
-    const int body = end - i - 1;
-    if (body > kMostBodyLines)
-      findings.push_back({i + 1, topic + " ma " + std::to_string(body) + " linii treści, a okno pokaże najwyżej " +
-                                     std::to_string(kMostBodyLines) + "; *END musi stać wcześniej"});
-    for (int b = i + 1; b < end; ++b) {
-      const ShortText& line = file.lines[static_cast<std::size_t>(b)];
-      if (line.Size() > kShownCharacters)
-        findings.push_back({b + 1, "linia ma " + std::to_string(line.Size()) + " znaków; okno pokaże tylko " +
-                                       std::to_string(kShownCharacters)});
-    }
-    i = end + 1;
+Place Step(TopicWalk& walk, std::string_view line) {
+  if (walk.in_topic) {
+    if (!IsTerminator(line)) return Place::kBody;
+    walk.in_topic = false;
+    return Place::kTerminator;
   }
+  if (line.empty()) return Place::kPassedOver;
+  walk.in_topic = true;
+  return Place::kHeading;
 }
 
-void FindEmptyLines(const FileLines& file, std::vector<Finding>& findings) {
-  for (int i = 0; i < static_cast<int>(file.lines.size()); ++i)
-    if (file.lines[static_cast<std::size_t>(i)].Empty())
-      findings.push_back({i + 1, "pusta linia: program nie widzi żadnego tematu za nią "
-                                 "(linia, która ma wyglądać na pustą, musi mieć spację)"});
+// A key as the program's loader finds it: the first whole line equal to it
+// before the first empty line; and the first heading equal to it anywhere.
+struct KeyPlace {
+  int found = -1;  // 0-based lines, -1 for none
+  bool found_heading = false;
+  int first_heading = -1;
+};
+
+// What the first reading of the file learns.
+struct Survey {
+  int first_empty = -1;
+  std::vector<KeyPlace> keys;
+  bool lines_have_findings = false;  // of their own: all but the keys'
+  bool long_topics = false;          // of more body lines than the window shows
+  int unterminated = -1;             // the heading of the topic without *END
+};
+
+Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
+  Survey survey;
+  survey.keys.resize(lookup.keys.size());
+  TopicWalk walk;
+  int heading = -1;
+  int body = 0;
+  bool long_line = false;
+  ForEachLine(dos_name, [&](int index, std::string_view line) {
+    const Place place = Step(walk, line);
+    if (line.empty() && survey.first_empty < 0) survey.first_empty = index;
+    if (line.empty() || HasControlBytes(line)) survey.lines_have_findings = true;
+    if (place == Place::kHeading) {
+      heading = index;
+      body = 0;
+      long_line = false;
+    } else if (place == Place::kBody) {
+      ++body;
+      long_line |= line.size() > kShownCharacters;
+    } else if (place == Place::kTerminator) {
+      survey.long_topics |= body > kMostBodyLines;
+      survey.lines_have_findings |= body > kMostBodyLines || long_line;
+    }
+    const bool scanned = survey.first_empty < 0;
+    if (!scanned && place != Place::kHeading) return;
+    for (const int k : KeysEqualTo(lookup, line)) {
+      KeyPlace& key = survey.keys[static_cast<std::size_t>(k)];
+      if (scanned && key.found < 0) {
+        key.found = index;
+        key.found_heading = place == Place::kHeading;
+      }
+      if (place == Place::kHeading && key.first_heading < 0) key.first_heading = index;
+    }
+  });
+  if (walk.in_topic) {
+    survey.unterminated = heading;
+    survey.lines_have_findings = true;
+  }
+  return survey;
 }
 
-// Each key as the program's loader finds it: the first whole line equal to
-// it, letters a-z compared without case, before the first empty line.
-void CheckKeys(const ReferenceLines& file, std::vector<Finding>& findings) {
-  const int scanned = file.first_empty < 0 ? static_cast<int>(file.lines.size()) : file.first_empty;
-  const auto equals = [](const ShortText& key) {
-    return [&key](const ShortText& line) { return EqualIgnoringCase(line, key); };
-  };
-  for (const ShortText& key : ProgramTopicKeys()) {
-    const auto begin = file.lines.begin();
-    const auto found = std::find_if(begin, begin + scanned, equals(key));
-    const auto heading = std::find_if(file.headings.begin(), file.headings.end(), [&](int h) {
-      return EqualIgnoringCase(file.lines[static_cast<std::size_t>(h)], key);
-    });
-    const std::string name = "klucz " + Quoted(key);
-    if (found == begin + scanned) {
-      if (heading != file.headings.end() && *heading > scanned)
-        findings.push_back({*heading + 1, name + ": jego temat stoi za pustą linią " + std::to_string(scanned + 1) +
-                                              " i program go nie znajdzie"});
+// The findings of the keys, sorted by line.
+std::vector<Finding> KeyFindings(const Survey& survey, const KeyLookup& lookup) {
+  std::vector<Finding> findings;
+  for (std::size_t k = 0; k < lookup.keys.size(); ++k) {
+    const KeyPlace& key = survey.keys[k];
+    const std::string name = "klucz " + Quoted(lookup.keys[k]);
+    if (key.found < 0) {
+      // A heading no line before the first empty one equals stands after it.
+      if (key.first_heading >= 0)
+        findings.push_back({key.first_heading + 1, name + ": jego temat stoi za pustą linią " +
+                                                       std::to_string(survey.first_empty + 1) +
+                                                       " i program go nie znajdzie"});
       else
         findings.push_back({0, name + ": brak tematu z takim nagłówkiem"});
-      continue;
+    } else if (!key.found_heading) {
+      findings.push_back({key.found + 1, name + ": program weźmie tę linię treści za nagłówek" +
+                                             (key.first_heading >= 0 ? ", zanim dojdzie do nagłówka w linii " +
+                                                                           std::to_string(key.first_heading + 1)
+                                                                     : std::string())});
     }
-    const int at = static_cast<int>(found - begin);
-    if (file.headings.count(at) == 0)
-      findings.push_back({at + 1, name + ": program weźmie tę linię treści za nagłówek" +
-                                      (heading != file.headings.end()
-                                           ? ", zanim dojdzie do nagłówka w linii " + std::to_string(*heading + 1)
-                                           : std::string())});
   }
+  SortByLine(findings);
+  return findings;
+}
+
+// A reader of the file ahead of the second reading, for where each topic
+// ends; it only moves on, so it too reads the file once.
+struct TopicScout {
+  platform::TextFile file;
+  int next = 0;  // the 0-based line it reads next
+};
+
+// The number of body lines of the topic whose heading is the 0-based line
+// `heading`; none when the file ends before its *END. The scout counts them
+// only when the survey found a topic too long; else they are within bounds,
+// and given as 0.
+std::optional<int> BodyLines(std::string_view dos_name, const Survey& survey, TopicScout& scout, int heading) {
+  if (!survey.long_topics) return heading == survey.unterminated ? std::nullopt : std::optional<int>(0);
+  if (scout.file.handle == nullptr) platform::ResetTextFile(scout.file, dos_name);
+  for (; scout.next <= heading; ++scout.next) platform::NextLine(scout.file);
+  for (int body = 0; !platform::AtEndOfFile(scout.file); ++body) {
+    ++scout.next;
+    if (IsTerminator(platform::NextLine(scout.file))) return body;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<Finding> CheckReferenceFile(std::string_view dos_name) {
-  ReferenceLines file;
-  static_cast<FileLines&>(file) = ReadFileLines(dos_name);
-  std::vector<Finding> findings;
-  FindEmptyLines(file, findings);
-  FindControlBytes(file, findings);
-  CheckTopics(file, findings);
-  CheckKeys(file, findings);
-  SortByLine(findings);
-  return findings;
+void CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
+  const KeyLookup lookup = MakeKeyLookup(ProgramTopicKeys());
+  const Survey survey = SurveyFile(dos_name, lookup);
+  TopicWalk walk;
+  TopicScout scout;
+  bool topics_end = true;  // false from a topic without *END on: its body lines are not checked
+  const auto line_findings = [&](int index, std::string_view line) {
+    const int number = index + 1;
+    if (line.empty())
+      report({number,
+              "pusta linia: program nie widzi żadnego tematu za nią "
+              "(linia, która ma wyglądać na pustą, musi mieć spację)"});
+    FindControlBytes(number, line, report);
+    const Place place = Step(walk, line);
+    if (place == Place::kHeading && topics_end) {
+      const std::optional<int> body = BodyLines(dos_name, survey, scout, index);
+      const auto topic = [&] { return "temat " + Quoted(line); };
+      if (!body) {
+        report({number, topic() + " nie ma końca: brak linii *END"});
+        topics_end = false;
+      } else if (*body > kMostBodyLines) {
+        report({number, topic() + " ma " + std::to_string(*body) + " linii treści, a okno pokaże najwyżej " +
+                            std::to_string(kMostBodyLines) + "; *END musi stać wcześniej"});
+      }
+    } else if (place == Place::kBody && topics_end && line.size() > kShownCharacters) {
+      report({number, "linia ma " + std::to_string(line.size()) + " znaków; okno pokaże tylko " +
+                          std::to_string(kShownCharacters)});
+    }
+  };
+  ReportInLineOrder(dos_name, KeyFindings(survey, lookup), survey.lines_have_findings, line_findings, report);
 }

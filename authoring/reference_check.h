@@ -4,11 +4,11 @@
 // they show it. Messages are Polish, in UTF-8.
 
 #include <string_view>
-#include <vector>
 
-#include "authoring/file_lines.h"
+#include "authoring/findings.h"
 
-// The findings in the order of their lines; none for a clean file. The
-// file must exist: an error of the operating system ends the program with
-// its run-time error report.
-std::vector<Finding> CheckReferenceFile(std::string_view dos_name);
+// Reports the findings in the order of their lines; none for a clean file.
+// The file must exist: an error of the operating system ends the program
+// with its run-time error report. Memory stays the same whatever the size
+// of the file.
+void CheckReferenceFile(std::string_view dos_name, const FindingSink& report);

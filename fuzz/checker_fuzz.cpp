@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "authoring/file_lines.h"
+#include "authoring/line_passes.h"
 #include "authoring/quiz_check.h"
 #include "authoring/reference_check.h"
 #include "fuzz/fuzz_file.h"
@@ -19,11 +19,12 @@ constexpr auto kCheck = CheckReferenceFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!WriteFuzzFile(kFileName, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
-  const auto line_count = static_cast<int>(ReadFileLines(kFileName).lines.size());
+  int line_count = 0;
+  ForEachLine(kFileName, [&](int, std::string_view) { ++line_count; });
   int previous_line = 0;
-  for (const Finding& finding : kCheck(kFileName)) {
+  kCheck(kFileName, [&](const Finding& finding) {
     if (finding.line < previous_line || finding.line > line_count || finding.message.empty()) __builtin_trap();
     previous_line = finding.line;
-  }
+  });
   return 0;
 }

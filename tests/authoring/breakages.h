@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "authoring/file_lines.h"
+#include "authoring/findings.h"
 
 namespace authoring_test {
 
@@ -33,6 +34,14 @@ void ExpectEachBreakageFound(const std::vector<std::string>& clean, const Breaka
     for (std::size_t i = 0; i < findings.size(); ++i)
       EXPECT_NE(findings[i].message.find(b.words[i]), std::string::npos) << findings[i].message;
   }
+}
+
+// The findings a check reports, in the order it reports them.
+template <typename Check>
+std::vector<Finding> Collected(Check check, std::string_view dos_name) {
+  std::vector<Finding> findings;
+  check(dos_name, [&](const Finding& finding) { findings.push_back(finding); });
+  return findings;
 }
 
 }  // namespace authoring_test

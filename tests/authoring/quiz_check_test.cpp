@@ -51,7 +51,7 @@ class QuizCheck : public ::testing::Test {
  protected:
   std::vector<Finding> Check(const std::vector<std::string>& lines) {
     test_support::WriteDosFile("KX-TEST.PTC", lines);
-    return CheckQuizFile("KX-TEST.PTC");
+    return authoring_test::Collected(CheckQuizFile, "KX-TEST.PTC");
   }
   test_support::ScratchFolder folder_;
 };

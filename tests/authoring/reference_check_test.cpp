@@ -37,7 +37,7 @@ class ReferenceCheck : public ::testing::Test {
  protected:
   std::vector<Finding> Check(const std::vector<std::string>& lines) {
     test_support::WriteDosFile("KOLBEX.PTC", lines);
-    return CheckReferenceFile("KOLBEX.PTC");
+    return authoring_test::Collected(CheckReferenceFile, "KOLBEX.PTC");
   }
 
   test_support::ScratchFolder folder_;
