@@ -20,11 +20,12 @@ int RunCheckCommand(int argc, char** argv, std::string_view default_name,
   bool found = false;
   try {
     check(file, [&](const Finding& finding) {
-      found = true;
+      found |= !finding.hint;
+      const char* kind = finding.hint ? "wskazówka: " : "";
       if (finding.line > 0)
-        std::printf("%s:%d: %s\n", file.c_str(), finding.line, finding.message.c_str());
+        std::printf("%s:%d: %s%s\n", file.c_str(), finding.line, kind, finding.message.c_str());
       else
-        std::printf("%s: %s\n", file.c_str(), finding.message.c_str());
+        std::printf("%s: %s%s\n", file.c_str(), kind, finding.message.c_str());
     });
   } catch (const platform::ProgramExit&) {
     return 2;

@@ -6,7 +6,8 @@
 #include "authoring/findings.h"
 
 // [FILE], default_name when none is given. Prints each finding with its
-// line as the check reports it; exit status 0 for a clean file, 1 when
-// something was found, 2 when the file cannot be read.
+// line as the check reports it, hints marked so; exit status 0 for a clean
+// file (hints or none), 1 when something was found, 2 when the file cannot
+// be read.
 int RunCheckCommand(int argc, char** argv, std::string_view default_name,
                     void (*check)(std::string_view dos_name, const FindingSink& report));

@@ -10,6 +10,7 @@
 struct Finding {
   int line = 0;         // 1-based; 0 when the finding is about the file as a whole
   std::string message;  // Polish, UTF-8
+  bool hint = false;    // advice only: the program reads the file as meant
   bool operator==(const Finding&) const = default;
 };
 

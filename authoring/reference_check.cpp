@@ -8,6 +8,7 @@
 #include "authoring/line_passes.h"
 #include "platform/text/text_page.h"
 #include "platform/text/utf8.h"
+#include "reference/former_headings.h"
 #include "reference/topic_keys.h"
 
 namespace {
@@ -95,12 +96,38 @@ Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
   return survey;
 }
 
-// The findings of the keys, sorted by line.
-std::vector<Finding> KeyFindings(const Survey& survey, const KeyLookup& lookup) {
+// The program's keys, followed by the former headings of those that had
+// one: a teacher's file may still hold those, and the program finds them.
+struct CheckedKeys {
+  KeyLookup lookup;
+  std::size_t program_keys = 0;
+  std::vector<int> former;  // for each program key, the index of its former heading, or -1
+};
+
+CheckedKeys MakeCheckedKeys() {
+  std::vector<ShortText> keys = ProgramTopicKeys();
+  CheckedKeys checked;
+  checked.program_keys = keys.size();
+  for (std::size_t k = 0; k < checked.program_keys; ++k) {
+    const ShortText former = FormerHeading(keys[k]);
+    checked.former.push_back(former.Empty() ? -1 : static_cast<int>(keys.size()));
+    if (!former.Empty()) keys.push_back(former);
+  }
+  checked.lookup = MakeKeyLookup(std::move(keys));
+  return checked;
+}
+
+// The findings of the keys, sorted by line. A key not found is looked up by
+// its former heading, as the program's loader does.
+std::vector<Finding> KeyFindings(const Survey& survey, const CheckedKeys& checked) {
   std::vector<Finding> findings;
-  for (std::size_t k = 0; k < lookup.keys.size(); ++k) {
-    const KeyPlace& key = survey.keys[k];
-    const std::string name = "klucz " + Quoted(lookup.keys[k]);
+  for (std::size_t k = 0; k < checked.program_keys; ++k) {
+    std::size_t used = k;
+    const int former = checked.former[k];
+    if (survey.keys[k].found < 0 && former >= 0 && survey.keys[static_cast<std::size_t>(former)].found >= 0)
+      used = static_cast<std::size_t>(former);
+    const KeyPlace& key = survey.keys[used];
+    const std::string name = "klucz " + Quoted(checked.lookup.keys[used]);
     if (key.found < 0) {
       // A heading no line before the first empty one equals stands after it.
       if (key.first_heading >= 0)
@@ -114,6 +141,11 @@ std::vector<Finding> KeyFindings(const Survey& survey, const KeyLookup& lookup) 
                                              (key.first_heading >= 0 ? ", zanim dojdzie do nagłówka w linii " +
                                                                            std::to_string(key.first_heading + 1)
                                                                      : std::string())});
+    } else if (used != k) {
+      findings.push_back({key.found + 1,
+                          "dawny nagłówek " + Quoted(checked.lookup.keys[used]) +
+                              ": program go znajdzie, ale dziś pisze się " + Quoted(checked.lookup.keys[k]),
+                          true});
     }
   }
   SortByLine(findings);
@@ -145,8 +177,8 @@ std::optional<int> BodyLines(std::string_view dos_name, const Survey& survey, To
 }  // namespace
 
 void CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
-  const KeyLookup lookup = MakeKeyLookup(ProgramTopicKeys());
-  const Survey survey = SurveyFile(dos_name, lookup);
+  const CheckedKeys checked = MakeCheckedKeys();
+  const Survey survey = SurveyFile(dos_name, checked.lookup);
   TopicWalk walk;
   TopicScout scout;
   bool topics_end = true;  // false from a topic without *END on: its body lines are not checked
@@ -173,5 +205,5 @@ void CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
                           std::to_string(kShownCharacters)});
     }
   };
-  ReportInLineOrder(dos_name, KeyFindings(survey, lookup), survey.lines_have_findings, line_findings, report);
+  ReportInLineOrder(dos_name, KeyFindings(survey, checked), survey.lines_have_findings, line_findings, report);
 }

@@ -88,4 +88,33 @@ TEST_F(ReferenceCheck, HeadingsMatchAsTheProgramMatchesThem) {
   EXPECT_NE(findings[0].message.find("\"Wodór\": brak tematu"), std::string::npos) << findings[0].message;
 }
 
+
+// A teacher's file may hold a law's former, misspelt heading: the program
+// finds it, so the checker only advises the right spelling.
+TEST_F(ReferenceCheck, AFormerHeadingIsAHintAndAMissingOneStillAFinding) {
+  const std::string right("Reguła Hunda"_mz);
+  const std::string former("Reguła Huda"_mz);
+  const int line = HeadingLine(right);
+  struct Case {
+    const char* what;
+    std::string heading;  // in place of the right one; empty: the topic left out
+    std::vector<Finding> findings;
+  };
+  const Case cases[] = {
+      {"the right heading", right, {}},
+      {"only the former heading", former,
+       {{line, "dawny nagłówek \"Reguła Huda\": program go znajdzie, ale dziś pisze się \"Reguła Hunda\"", true}}},
+      {"neither", "", {{0, "klucz \"Reguła Hunda\": brak tematu z takim nagłówkiem"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = CleanLines();
+    const auto at = lines.begin() + line - 1;
+    if (c.heading.empty())
+      lines.erase(at, at + 3);
+    else
+      *at = c.heading;
+    EXPECT_EQ(Check(lines), c.findings) << c.what;
+  }
+}
+
 }  // namespace
