@@ -62,13 +62,16 @@ MASSES = {
 # (initials, as everywhere else), dates, configurations and points that are
 # wrong or out of date. Melting and boiling points, in kelvins, are the CRC
 # Handbook's where the data's are off by more than a kelvin or a tenth of
-# one; 'discovery' stands for the whole discovery when a year and names
-# cannot say it.
+# one, and the fixed points of the temperature scale ITS-90 (Zn, Ga, In, Sn)
+# and the melting points measured to them (Cd, Te, Pb, Bi) where they give
+# more digits; 'discovery' stands for the whole discovery when a year and
+# names cannot say it, and a tuple of such texts for a discovery made in two
+# steps, each step starting a line.
 MENDS = {
     'H': {'bo:discoverers': 'H. Cavendish'},
     # Janssen and Lockyer saw helium in the Sun's spectrum in 1868.
     'He': {'bo:boilingpoint': '4.222', 'bo:discoveryDate': '1868'},
-    'Li': {'bo:discoverers': 'J. A. Arfwedson'},
+    'Li': {'bo:meltingpoint': '453.65', 'bo:discoverers': 'J. A. Arfwedson'},
     'Be': {'bo:boilingpoint': '2742',
            'bo:discoveryDate': '1798', 'bo:discoverers': 'L. N. Vauquelin'},
     'B': {'bo:meltingpoint': '2349', 'bo:boilingpoint': '4200',
@@ -76,8 +79,10 @@ MENDS = {
     # Carbon does not melt at normal pressure: graphite sublimes.
     'C': {'bo:meltingpoint': '', 'bo:boilingpoint': '3915'},
     # Scheele made oxygen first (1771), Priestley published first (1774).
+    'N': {'bo:boilingpoint': '77.355'},
     'O': {'bo:meltingpoint': '54.36',
           'bo:discoveryDate': '1771-1774', 'bo:discoverers': 'C. W. Scheele;J. Priestley'},
+    'F': {'bo:meltingpoint': '53.48'},
     'Ne': {'bo:boilingpoint': '27.104', 'bo:discoverers': 'W. Ramsay;M. W. Travers'},
     'Mg': {'bo:meltingpoint': '923', 'bo:boilingpoint': '1363', 'bo:discoverers': 'H. Davy'},
     'Na': {'bo:discoverers': 'H. Davy'},
@@ -85,10 +90,11 @@ MENDS = {
     'Si': {'bo:meltingpoint': '1687', 'bo:boilingpoint': '3538'},
     'P': {'bo:discoverers': 'H. Brand'},
     'S': {'bo:meltingpoint': '388.36'},
-    'Cl': {'bo:meltingpoint': '171.65'},
+    'Cl': {'bo:meltingpoint': '171.65', 'bo:boilingpoint': '239.11'},
     'Ar': {'bo:meltingpoint': '83.81', 'bo:boilingpoint': '87.302',
            'bo:discoverers': 'W. Ramsay;lord Rayleigh (J. W. Strutt)'},
-    'K': {'bo:discoverers': 'H. Davy'},
+    # The Handbook's 63.5 °C.
+    'K': {'bo:meltingpoint': '336.65', 'bo:discoverers': 'H. Davy'},
     'Ca': {'bo:meltingpoint': '1115', 'bo:discoverers': 'H. Davy'},
     'Ti': {'bo:meltingpoint': '1941'},
     'V': {'bo:meltingpoint': '2183', 'bo:boilingpoint': '3680'},
@@ -96,14 +102,20 @@ MENDS = {
     # Scheele recognised the element, Gahn isolated the metal.
     'Mn': {'bo:boilingpoint': '2334', 'bo:discoverers': 'C. W. Scheele;J. G. Gahn'},
     'Fe': {'bo:meltingpoint': '1811', 'bo:boilingpoint': '3134'},
-    'Co': {'bo:boilingpoint': '3200'},
+    # Brandt described the metal in 1735.
+    'Co': {'bo:boilingpoint': '3200', 'bo:discoveryDate': '1735'},
     'Ni': {'bo:meltingpoint': '1728', 'bo:boilingpoint': '3003'},
     'Cu': {'bo:meltingpoint': '1357.77', 'bo:boilingpoint': '2835'},
     # Zinc was smelted in India and China long before Marggraf's work.
-    'Zn': {'discovery': 'w Indiach i Chinach przed XVII w.; w Europie '
+    'Zn': {'bo:meltingpoint': '692.68',
+           'discovery': 'w Indiach i Chinach przed XVII w.; w Europie '
                         'wyodrębnił go A. S. Marggraf w 1746'},
     # Arsenic sublimes at 887 K (614 °C); it melts only under pressure.
+    'Ga': {'bo:meltingpoint': '302.91'},
+    'Ge': {'bo:meltingpoint': '1211.40'},
     'As': {'bo:boilingpoint': '887'},
+    # The Handbook's 58.8 °C.
+    'Br': {'bo:boilingpoint': '331.95'},
     'Kr': {'bo:meltingpoint': '115.78', 'bo:boilingpoint': '119.93'},
     'Rb': {'bo:meltingpoint': '312.45', 'bo:discoverers': 'R. W. Bunsen;G. R. Kirchhoff'},
     # Davy isolated the metal in 1808 (1790 is Crawford's recognition).
@@ -120,12 +132,14 @@ MENDS = {
     'Pd': {'bo:meltingpoint': '1828.05', 'bo:boilingpoint': '3236',
            'bo:discoverers': 'W. H. Wollaston'},
     'Ag': {'bo:meltingpoint': '1234.93'},
-    'In': {'bo:boilingpoint': '2345', 'bo:discoverers': 'F. Reich;H. T. Richter'},
+    'Cd': {'bo:meltingpoint': '594.22'},
+    'In': {'bo:meltingpoint': '429.75', 'bo:boilingpoint': '2345', 'bo:discoverers': 'F. Reich;H. T. Richter'},
     'Sb': {'bo:meltingpoint': '903.78', 'bo:boilingpoint': '1908'},
-    'Te': {'bo:discoverers': 'F. J. Müller von Reichenstein'},
+    'Sn': {'bo:meltingpoint': '505.08'},
+    'Te': {'bo:meltingpoint': '722.66', 'bo:discoverers': 'F. J. Müller von Reichenstein'},
     'I': {'bo:meltingpoint': '386.85', 'bo:discoverers': 'B. Courtois'},
     'Xe': {'bo:boilingpoint': '165.051'},
-    'Cs': {'bo:discoverers': 'R. W. Bunsen;G. R. Kirchhoff'},
+    'Cs': {'bo:meltingpoint': '301.59', 'bo:discoverers': 'R. W. Bunsen;G. R. Kirchhoff'},
     'Ba': {'bo:meltingpoint': '1000', 'bo:boilingpoint': '2118', 'bo:discoverers': 'H. Davy'},
     'La': {'bo:meltingpoint': '1193'},
     'Ce': {'bo:meltingpoint': '1068',
@@ -140,8 +154,10 @@ MENDS = {
     'Gd': {'bo:discoverers': 'J. Ch. Marignac'},
     'Tb': {'bo:boilingpoint': '3396'},
     'Dy': {'bo:meltingpoint': '1680', 'bo:discoverers': 'P. E. Lecoq de Boisbaudran'},
-    'Ho': {'bo:meltingpoint': '1734', 'bo:boilingpoint': '2873',
-           'bo:discoverers': 'J. L. Soret;P. T. Cleve'},
+    # Delafontaine and Soret saw holmium's lines in 1878; Cleve separated
+    # its oxide in 1879.
+    'Ho': {'bo:meltingpoint': '1747', 'bo:boilingpoint': '2973',
+           'discovery': ('1878, M. Delafontaine, J. L. Soret;', '1879, P. T. Cleve')},
     'Yb': {'bo:meltingpoint': '1097'},
     'Lu': {'bo:meltingpoint': '1925', 'bo:boilingpoint': '3675',
            'bo:discoverers': 'C. Auer von Welsbach;G. Urbain'},
@@ -154,8 +170,11 @@ MENDS = {
     'Ir': {'bo:boilingpoint': '4403'},
     'Pt': {'bo:meltingpoint': '2041.4', 'bo:boilingpoint': '4098'},
     'Au': {'bo:meltingpoint': '1337.33', 'bo:boilingpoint': '3243'},
+    'Hg': {'bo:meltingpoint': '234.32'},
+    'Pb': {'bo:meltingpoint': '600.61'},
     # Bismuth was long confused with tin and lead.
-    'Bi': {'discovery': 'znany od XV w.; za odrębny pierwiastek uznał go '
+    'Bi': {'bo:meltingpoint': '544.55',
+           'discovery': 'znany od XV w.; za odrębny pierwiastek uznał go '
                         'C. F. Geoffroy w 1753'},
     'Po': {'bo:boilingpoint': '1235', 'bo:discoverers': 'M. Skłodowska-Curie;P. Curie'},
     'At': {'bo:discoverers': 'D. R. Corson;K. R. MacKenzie;E. Segrè'},
@@ -184,12 +203,29 @@ MENDS = {
     # was credited.
     'No': {'bo:discoveryDate': '1966', 'bo:discoverers': 'G. N. Flerow;et al.'},
     'Lr': {'bo:discoverers': 'A. Ghiorso;T. Sikkeland;A. E. Larsh;R. M. Latimer'},
-    'Db': {'bo:discoveryDate': '1968'},
-    'Sg': {'bo:discoverers': 'A. Ghiorso;et al.'},
-    'Bh': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
-    'Hs': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
-    'Mt': {'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    # Flerov's team at Dubna and Ghiorso's at Berkeley both claimed 104 and
+    # 105; IUPAC credited both.
+    'Rf': {'discovery': ('1964, G. N. Flerow i inni (Dubna);',
+                         '1969, A. Ghiorso i inni (Berkeley)')},
+    'Db': {'discovery': ('1968, G. N. Flerow i inni (Dubna);',
+                         '1970, A. Ghiorso i inni (Berkeley)')},
+    # The data has no configurations for 106-110; these are the predicted ones.
+    'Sg': {'bo:electronicConfiguration': 'Rn 5f14 6d4 7s2',
+           'bo:discoverers': 'A. Ghiorso;et al.'},
+    'Bh': {'bo:electronicConfiguration': 'Rn 5f14 6d5 7s2',
+           'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Hs': {'bo:electronicConfiguration': 'Rn 5f14 6d6 7s2',
+           'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Mt': {'bo:electronicConfiguration': 'Rn 5f14 6d7 7s2',
+           'bo:discoverers': 'P. Armbruster;G. Münzenberg;et al.'},
+    'Ds': {'bo:electronicConfiguration': 'Rn 5f14 6d8 7s2'},
 }
+
+# Configurations that are predictions, not measurements.
+PREDICTED = {'Sg', 'Bh', 'Hs', 'Mt', 'Ds'}
+
+# A note on the line after a point: which form of the element it is for.
+POINT_NOTES = {'P': {'bo:meltingpoint': '(fosfor biały)'}}
 
 # Points that are estimates, not measurements.
 ESTIMATED = {
@@ -274,10 +310,13 @@ def temperature_lines(symbol, e):
     def point(label, field):
         return label + celsius(e[field]) + (ESTIMATE if field in estimated else '')
 
+    notes = POINT_NOTES.get(symbol, {})
     lines = []
     melting, boiling = e.get('bo:meltingpoint'), e.get('bo:boilingpoint')
     if melting:
         lines.append(point('Temperatura topnienia: ', 'bo:meltingpoint'))
+        if 'bo:meltingpoint' in notes:
+            lines.append('  ' + notes['bo:meltingpoint'])
         if symbol in MELTS_UNDER_PRESSURE:
             lines.append(f'  pod ciśnieniem ok. {MELTS_UNDER_PRESSURE[symbol]} MPa')
     if boiling and symbol in SUBLIMES:
@@ -310,6 +349,12 @@ def unbroken_words(text):
 
 
 def discovery_lines(e):
+    if isinstance(e.get('discovery'), tuple):
+        first, *steps = e['discovery']
+        lines = wrapped('Odkrycie:', unbroken_words(first))
+        for step in steps:
+            lines += wrapped(' ', unbroken_words(step))
+        return lines
     if e.get('discovery'):
         return wrapped('Odkrycie:', unbroken_words(e['discovery']))
     year = e.get('bo:discoveryDate')
@@ -342,6 +387,8 @@ def facts(number, name, table_symbol, e):
         if core[0].isupper():
             core = f'[{core}]'
         lines.append('Konfiguracja elektronowa: ' + ' '.join([core] + shells))
+        if symbol in PREDICTED:
+            lines.append('  (przewidywana)')
     if e.get('bo:electronegativityPauling'):
         lines.append('Elektroujemność (Pauling): ' + decimal(e['bo:electronegativityPauling']))
     lines += temperature_lines(symbol, e) + discovery_lines(e) + ['*END']

@@ -49,6 +49,17 @@ EXPECTED = [
     ('Ne', 'Odkrycie: 1898, W. Ramsay, M. W. Travers'),
     ('Eu', 'Odkrycie: 1901, E. A. Demarçay'),
     ('Tc', 'Odkrycie: 1937, C. Perrier, E. Segrè'),
+    ('Co', 'Odkrycie: 1735, G. Brandt'),
+    ('Zn', 'Temperatura topnienia: 419,53 °C (692,68 K)'),
+    ('Sn', 'Temperatura topnienia: 231,93 °C (505,08 K)'),
+    ('Ho', 'Temperatura topnienia: 1474 °C (1747 K)'),
+    ('Ho', 'Temperatura wrzenia: 2700 °C (2973 K)'),
+    ('Ho', 'Odkrycie: 1878, M. Delafontaine, J. L. Soret;'),
+    ('Ho', '  1879, P. T. Cleve'),
+    ('P', '  (fosfor biały)'),
+    ('Rf', '  1969, A. Ghiorso i inni (Berkeley)'),
+    ('Sg', 'Konfiguracja elektronowa: [Rn] 5f14 6d4 7s2'),
+    ('Sg', '  (przewidywana)'),
 ]
 # Elements whose every point, and so their state at 20 °C, is an estimate.
 ESTIMATED = ['At', 'Fr', 'Fm', 'Md', 'No', 'Lr']
