@@ -1,5 +1,7 @@
 #include "app/opening_screens.h"
 
+#include <string_view>
+
 #include "app/shutdown.h"
 #include "input/mouse.h"
 #include "platform/clock.h"
@@ -32,15 +34,11 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour) {
 // H2O: the bond as a shaded rod, the red oxygen between two blue hydrogens,
 // and their letters.
 void DrawWaterMolecule(int x, int y) {
-  constexpr int kBondRows[][2] = {{220, 0}, {227, 0}, {221, 15}, {222, 15}, {225, 8}, {226, 8}};
-  for (const auto& [row, colour] : kBondRows) DrawLine(x + 77, y + row, x + 211, y + row, colour);
-  DrawShadedDisc(x + 144, y + 222, 19, 4, 12, 4, 15);
-  DrawShadedDisc(x + 211, y + 222, 16, 1, 9, 3, 12);
-  DrawShadedDisc(x + 77, y + 222, 16, 1, 9, 3, 12);
+  const WaterMolecule& m = kWaterMolecule;
+  for (const BondRow& row : m.bond) DrawLine(x + m.bond_x1, y + row.y, x + m.bond_x2, y + row.y, row.colour);
+  for (const MoleculeAtom& a : m.atoms) DrawShadedDisc(x + a.x, y + a.y, a.radius, a.dark, a.light, a.highlight, a.rise);
   SetTextStyleColour(1, bgi::kHorizontal, 4, 0);
-  DrawText(x + 67, y + 204, "H");
-  DrawText(x + 201, y + 204, "H");
-  DrawText(x + 137, y + 204, "O");
+  for (const MoleculeAtom& a : m.atoms) DrawText(x + a.letter_x, y + a.letter_y, std::string_view(&a.letter, 1));
 }
 
 void ShowSplash(int x, int y) {

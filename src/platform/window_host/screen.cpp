@@ -13,6 +13,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/palette.h"
+#include "platform/window_host/window_icon.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,23 @@ SDL_Rect DrawRect(WindowState& state, const PixelRect& fit, const ScreenRect& r)
   return out;
 }
 
+// The desktop entry's StartupWMClass, so that docks group the window with
+// the entry. SDL 2.26 reads the class from its environment when it makes
+// the window; a class the user set is kept.
+void NameWindowClass() {
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", ALEMBO_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", ALEMBO_ID, 0);
+}
+
+void SetIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(kWindowIconRgba.data()),
+                                                         kWindowIconSide, kWindowIconSide, 32, kWindowIconSide * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // Without a display SDL falls back to drivers that draw into memory; unless
 // the user asked for one by SDL_VIDEODRIVER, that means there is no display.
 bool ShowsWindows() {
@@ -75,6 +93,7 @@ bool OpenWindow(WindowState& state) {
   // Xvfb, llvmpipe starts 32 threads), and a present hands the display only
   // the rectangles that changed.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  NameWindowClass();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (!ShowsWindows()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -90,6 +109,9 @@ bool OpenWindow(WindowState& state) {
     CloseWindow(state);
     return false;
   }
+  // A smaller window would show the screen below its own size, unreadable.
+  SDL_SetWindowMinimumSize(state.window, kWidth, kHeight);
+  SetIcon(state.window);
   state.surface = nullptr;
   MeasureWindow(state);
   // The program draws its own pointer.
