@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed Alembo: its launcher chooses the directory it should
 # and runs the program headless through the runner, case by case in
 # scripts/check-launcher.sh; the desktop entry and the AppStream metainfo

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package alembo_VERSION-1_ARCH.deb with CPack from the
 # build in $BUILD (default build-package/, configured here without tests
 # or benchmarks), and checks it with lintian when lintian is installed.
