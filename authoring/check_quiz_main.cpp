@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alembo-check-quiz [FILE]
 //
 // Checks a quiz file (KX-TEST.PTC in the current directory when none is

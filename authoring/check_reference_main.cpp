@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alembo-check-reference [FILE]
 //
 // Checks a reference file (KOLBEX.PTC in the current directory when none is

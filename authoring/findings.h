@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the checkers share: the findings they report, in the order of the
 // file's lines, and the test for bytes that are not text.

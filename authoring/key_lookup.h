@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys the program looks up in the reference file, for finding those a
 // line equals (letters a-z compared without case) in a few operations a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a checker reads a data file: line by line with the program's own
 // reader, so that memory stays the same whatever the file's size, once to

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the facts lines of the 110 element topics of the reference file.
 
     python3 authoring/make_element_facts.py [/usr/share/bodr/elements.xml] \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of a quiz file: it reads the file as the compound quiz does and
 // finds what would keep a question from being asked or answered. Messages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of a reference file: it reads the file as the program does and
 // finds what would keep a topic from the program's windows or spoil how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A benchmark's screen: graphics mode entered afresh on a headless host of
 // its own, from a fresh graphics state, and left when it goes.

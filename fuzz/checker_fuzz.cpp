@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A checker of the data files over arbitrary bytes as the file (the
 // reference file's checker, or the quiz file's with ALEMBO_FUZZ_QUIZ_CHECK):
 // its findings name lines of the file, in order, each with a message.

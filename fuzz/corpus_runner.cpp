@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point over every file of the folders (or the
 // files) given: the corpus as a regression test, without libFuzzer.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fuzz targets' input as a data file: written, under the name the
 // program reads, into a scratch folder of the process's own, which is made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz file's readers over arbitrary bytes as the file: the headers and
 // their values, and the records of the first numbers.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference file's loader and search over arbitrary bytes: the input's
 // first line is the key, the rest the file.
 #include <cstdint>

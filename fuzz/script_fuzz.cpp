@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay script's parser over arbitrary bytes: a script is either
 // refused at a line of its own or parsed into commands within the screen
 // and the runner's limits.

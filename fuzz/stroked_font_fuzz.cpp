@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroked font parser over arbitrary bytes as a font file; a font it
 // accepts must draw every code, at every size and in both directions, on
 // and past the screen's edges without harm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader over arbitrary bytes as a text file: every line it gives
 // fits 255 bytes and holds no line end, the reading comes to an end, and
 // after it every line reads as empty.

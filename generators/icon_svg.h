@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon for the scalable size: the water molecule's parts as SVG shapes,
 // in the same square and colours as the drawn sizes.

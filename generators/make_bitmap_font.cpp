@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the C++ table of font 0, the 8 x 8 bitmap font: for each of the 256
 // Mazovia codes the console font's glyph of the character the code shows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_icon RUN_DIR OUT_DIR SIZE...
 //
 // Draws the logo screen's water molecule with the program's own drawing

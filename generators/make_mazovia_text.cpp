@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_mazovia_text [--join-topics] OUTPUT INPUT...
 //
 // Writes the lines of the UTF-8 INPUT files, one after another, to OUTPUT in

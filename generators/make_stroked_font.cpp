@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one of our stroked font files from a Hershey font in its .jhf form:
 // the glyphs of ASCII 32 to 126, the first 95 of the file, in order.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an 8 x 8 PSF1 console font with its Unicode table (gzip-compressed,
 // as Debian ships them), for the bitmap font generator and its tests.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Alembo for the browser: installs Emscripten (Debian's package)
 # when missing, makes the fonts and data files with a native build
 # ($BUILD, default build/), and writes the site, one folder of static files, to

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into $BUILD (default build/); extra CMake options in
 # $CMAKE_FLAGS.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed Alembo: its launcher chooses the directory it should
 # and runs the program headless through the runner, case by case in
 # scripts/check-launcher.sh; the desktop entry and the AppStream metainfo
@@ -49,10 +50,14 @@ for page in man/man1/alembo.1.gz man/pl/man1/alembo.1.gz man/man1/alembo-replay.
   [ -f "$prefix/share/$page" ] || fail "the manual page $page is not installed"
 done
 "$prefix/bin/alembo-check-quiz" "$prefix/share/alembo/KX-TEST.PTC" >/dev/null || fail "the shipped quiz file does not check clean"
+# Neither validator may have anything to say: desktop-file-validate's hints
+# (as of a second main category) exit 0, and so do appstreamcli's notes but
+# for --strict, which leaves out only the pedantic ones.
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate --no-hints "$prefix/share/applications/org.alembo.Alembo.desktop"
+  said=$(desktop-file-validate "$prefix/share/applications/org.alembo.Alembo.desktop" 2>&1) || fail "desktop-file-validate: $said"
+  [ -z "$said" ] || fail "desktop-file-validate: $said"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$prefix/share/metainfo/org.alembo.Alembo.metainfo.xml" >/dev/null
+  said=$(appstreamcli validate --no-net --strict "$prefix/share/metainfo/org.alembo.Alembo.metainfo.xml" 2>&1) || fail "appstreamcli: $said"
 fi
 echo "check-install: the installed program in $prefix works"

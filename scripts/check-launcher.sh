@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the installed launcher case by case, each in a scratch directory of
 # its own: which reference file the program gets (the teacher's or the
 # installed one), that it ends with exit 0, that the shot and the log land

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets for libFuzzer with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (in $FUZZ_BUILD, default build-fuzz/), and runs each for SECONDS
 # (default 60) at once, each on a copy of its committed corpus, so that what

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, when missing.
 # Runs apt-get through sudo when not root.
 set -eu
@@ -13,7 +14,7 @@ if [ "${1:-}" = "--browser" ]; then
   # A machine's own Node.js (with its npm) serves; Debian's otherwise.
   command -v npm >/dev/null || packages="$packages npm"
 fi
-[ "${1:-}" = "--package" ] && packages="$packages dpkg-dev file lintian appstream desktop-file-utils groff man-db"
+[ "${1:-}" = "--package" ] && packages="$packages dpkg-dev file lintian appstream desktop-file-utils groff man-db reuse"
 
 missing=""
 for p in $packages; do

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A soak of the whole program: random scripts (alembo-soak-script) played by
 # alembo-replay, half the runs with the shipped data files and half without
 # them, each in a read-only copy of the run folder.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web tests: the site's server on its own (node's test runner), then
 # the browser test: builds the site (scripts/build-web.sh), installs
 # Chromium (Debian's package) and puppeteer-core (npm, the version locked in

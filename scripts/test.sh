@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test; no display is needed.
 set -eu
 cd "$(dirname "$0")/.."

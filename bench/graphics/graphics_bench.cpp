@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run: cmake --build build --target graphics_bench && build/bench/graphics/graphics_bench
 // Drawing throughput of the graphics layer on the headless host.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_huge_reference.sh FILE [TOPICS]
 #
 # Writes a reference file of TOPICS topics (default 3,000,000: 115 MB, 9

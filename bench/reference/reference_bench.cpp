@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run: cmake --build build --target reference_bench && build/bench/reference/reference_bench
 //
 // The reference file is scanned from its first line on every request, with

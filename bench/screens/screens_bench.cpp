@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run: cmake --build build --target screens_bench && build/bench/screens/screens_bench
 // What the program's screens cost to draw on the headless host: the main
 // screen, putting the saved working area back after a window, and text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // node bench/web/idle_cpu.js SITE [SECONDS]
 //
 // The web build's cost at rest: loads the site in headless Chromium, leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_busy_poll [--read-clock | --orbit | --sweep | --full-redraw]
 //
 // A modal loop as the program runs them, over the window host: KeyPressed

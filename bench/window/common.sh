@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window benchmarks: a private Xvfb server on a free display
 # (start_xvfb sets DISPLAY and XVFB_PID; stop_xvfb ends that server), and
 # the median of result lines.

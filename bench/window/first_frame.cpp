@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_first_frame [LAUNCH_TIME]
 //
 // Starts the window host as the program does (initgraph opens the screen

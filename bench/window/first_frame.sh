@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from start to the first frame shown, in a window under Xvfb: runs
 # window_first_frame (built in DIR/bench/window) N times, a second apart,
 # and prints each run and the median of each column.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle cost of a program in a window under Xvfb: CPU as a percent of one
 # core (all threads, utime + stime from /proc/PID/stat), the same as CPU
 # milliseconds a second from the threads' schedstat (finer than the clock

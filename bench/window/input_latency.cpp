@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_input_latency [KEYS]
 //
 // Input to presented frame: KEYS presses of F1 (1000 when not given) are

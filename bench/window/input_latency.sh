@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Input to presented frame in a window under Xvfb: runs window_input_latency
 # (built in DIR/bench/window) with KEYS key presses (default 1000).
 #

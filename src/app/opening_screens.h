@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opening screen, the missing-driver warning, the please-wait box and
 // the exit confirmation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image of the working area, inside which every window is drawn and
 // which is put back after every window.

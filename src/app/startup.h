@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up: data directory, fonts, graphics mode, mouse, opening screen,
 // the table and the saved screen.

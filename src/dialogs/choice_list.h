@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list object: a column of labelled items, one highlighted by a bar,
 // chosen with the arrow keys, Enter, hot letters or the mouse. The owner

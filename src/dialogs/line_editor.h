@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line editor that the three text dialogs share: one line of text in a
 // field of font 0, size 1, with a two-pixel caret after its last character.

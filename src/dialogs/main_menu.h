@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: a red-framed panel with "ALEMBO" down its dark strip and
 // nine items, each leading to one function of the program.

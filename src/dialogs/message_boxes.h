@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waiting parts of the message boxes: the caller draws the box, then one
 // of these draws its buttons, waits for a choice and reports it. Results: 1

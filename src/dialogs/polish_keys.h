@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys that type Polish letters in the search and find dialogs: Alt
 // with a letter gives the small letter, Ctrl with a letter the capital. The

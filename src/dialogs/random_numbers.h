@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random numbers for the quizzes. Each call reseeds the run time's generator
 // from the time of day, so two calls within one tick of the clock give the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs that let the user type one line: the quizzes' input box, the
 // search dialog of the periodic table and the find dialog of the topic

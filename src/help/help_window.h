@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window "Pomoc": five tabs, each with a page of help drawn by the
 // program (the table, the keys, the temperatures, the quizzes, the rest).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information window "Informacja", with its title's letters lit one
 // after another, and the about box "Autor", with its orbiting rings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A KeyCode: one byte per key press, the character upper-cased (a-z only),
 // or for an extended key the scan code that follows its zero byte. So F1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse as the program uses it: the driver reached through interrupt
 // 33h, and a hand pointer that the program draws and erases itself.

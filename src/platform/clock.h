@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timing services: delays in milliseconds, the time of day and the run
 // time's random generator.

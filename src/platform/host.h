@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host seam: the one place where the program meets the world outside.
 // A host shows the framebuffer, takes its keyboard and mouse events into the

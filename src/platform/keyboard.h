@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console keyboard: a type-ahead buffer of key presses, each a character
 // byte and a scan code, as the PC BIOS keeps them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse driver behind interrupt 33h: the program calls it with a function
 // number in AX, as on DOS; the hosts only report where the host's pointer is

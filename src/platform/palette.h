@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the 16 colour indices: the default palette that the EGA
 // and VGA BIOS set at the start of the 16-colour modes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of a PC keyboard and the bytes the BIOS keyboard service (the
 // one ReadKey reads, interrupt 16h function 0) queues for each, alone and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the program. The operations that end a DOS program (Halt) throw
 // ProgramExit instead, so that the main block, or a test, receives the exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program keeps its records in 16-bit words, as the original did;
 // values are narrowed to them when stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quizzes' voice: a comment of praise or scorn typed out at the foot of
 // the quiz window beside a smiling or frowning face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compound quiz: the name of a compound from the quiz file is shown and
 // its formula typed; 5 points for a right answer, 2 for a wrong one, and

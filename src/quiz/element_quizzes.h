@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element quizzes over the element lines: the choice quiz (QuizMode 1,
 // the Polish name shown and the symbol chosen; 2, the symbol shown and the

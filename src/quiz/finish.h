@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary window of the element quizzes, "Finisz": the counts of right
 // and wrong answers, the school mark by the right ones, and a comment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_file.h"
 
 #include "platform/dos/text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz file "KX-TEST.PTC": two header lines, "Pyt:" (the question count
 // P) and "Odp:" (the test length N), their values in columns 5-6, and

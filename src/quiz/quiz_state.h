@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quizzes' shared state: the mode the test menu chose, the running
 // quiz's score, the choice quiz's answer places, the symbol quiz's expected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Headings of the laws and definitions that earlier reference files spelt
 // wrong. The lists show and look up the right spelling; a teacher's own file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference file "KOLBEX.PTC": topics of a heading line whose whole text
 // is the topic's key, up to 109 body lines and a line beginning "*END".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text window of the reference topics: a title naming the kind of
 // information, the topic's name in large letters and twelve lines of its

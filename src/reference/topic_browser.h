@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic list window: five items of a list in TextPage at a time, a
 // highlighted row moved with the arrows or the scroll bar, a click or Enter

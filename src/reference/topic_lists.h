@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alphabetical element list, the glossary and the laws and definitions:
 // each a topic list window whose chosen item opens its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--shot-dir DIR] [--strict-pointer] SCRIPT
 //
 // Runs the program on the headless host in the current directory, playing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/element_catalogue.h"
 
 #include "platform/text/text_page.h"

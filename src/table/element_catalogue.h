@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 110 elements the table shows: names, symbols, masses, categories and
 // places, and their text lines in TextPage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's two kinds of cell: the headings of groups and periods, and
 // the element cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where an element's cell lies on the screen: neighbouring cells share
 // their border lines.

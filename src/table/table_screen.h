@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen: the periodic table, its legend and title bar, drawn once
 // at start-up and afterwards put back from the saved image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system information window "Mini Information": the graphics mode, the
 // co-processor and the modem, a drive's directory, size and free space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The temperature converter "Temperature": one temperature on the Celsius,
 // Kelvin and Fahrenheit scales, moved a degree at a time on any of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Beads: a disc in a dark colour, its upper half in a light one and a white
 // highlight near the top; alone, and as the three-bead window logo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Free-standing boxes: bevelled, sunken wells, white boxes with a shadow,
 // and the etched separator line.

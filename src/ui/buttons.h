@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Push buttons and their parts, the focus bead and the spin buttons. A
 // button is drawn, not kept; its owner remembers where it is. Drawing any

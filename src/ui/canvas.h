@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing state of one window: its inner rectangle, its panel rectangle
 // and the colour of the panel's outline. The toolkit reads it; a window sets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tops of the two window looks: a caption bar with the logo (and the
 // right-hand close box), or the boxed look's close box, caption box and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time of day as text, "09:05:03.7": two digits each for hours, minutes
 // and seconds, the hundredths without a leading zero. Its tenth character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The close boxes of the two window looks: state 0 normal, with a shadowed
 // "X"; state 1 pressed, with a plain "X" further right and down, held for

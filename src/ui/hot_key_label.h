@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Labels with a hot letter: one "&" stands before it ("&Anuluj"); the "&"
 // is not drawn, and the letter is drawn in its own colour and underlined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window panels on the Canvas: raised, opening from the middle, framed, and
 // the etched frame of the inner rectangle with its label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The please-wait box: an opening panel with an etched frame, the diskette
 // and two lines in large shadowed letters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's drawing vocabulary: solid bars, discs, outlines and the
 // two-pixel bevel that panels, buttons and wells share.

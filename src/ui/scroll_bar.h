@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vertical scroll bar: two arrow buttons, a light-grey trough and a
 // thumb button at offset t, from 0 under the upper arrow to Length - 54

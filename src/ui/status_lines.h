@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sunken status strip along the bottom of the panel, with a black rule
 // above it and its text in white.

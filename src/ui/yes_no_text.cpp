@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/yes_no_text.h"
 
 ShortText YesNoText(bool flag) { return flag ? ShortText("Yes") : ShortText("No"); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the whole program on the headless host in a scratch folder of its
 // own, with the fonts of the build and, optionally, a reference file.

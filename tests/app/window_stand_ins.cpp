@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/window_stand_ins.h"
 
 #include "app/opening_screens.h"

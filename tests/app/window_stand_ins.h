@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins for every window the shell opens, linked in place of the real
 // ones so that a test sees which windows the main loop opened, in order.

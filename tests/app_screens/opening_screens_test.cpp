@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening screen and the missing-driver warning in whole runs of the
 // program; the exit confirmation and the please-wait box alone. Screens are
 // compared with committed golden images (ALEMBO_UPDATE_GOLDENS=1 writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checkers' tests: a clean file broken in one small way at a time, and
 // the findings each breakage must give.

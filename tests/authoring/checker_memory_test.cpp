@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checkers over files of millions of lines, each run as a child process
 // whose address space is limited far below what a copy of the file's lines
 // would take: a checker that reads the file through the program's buffer

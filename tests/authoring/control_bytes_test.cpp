@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test for bytes that are not text, which looks at eight bytes at a
 // time: every byte value at every place of a line of up to 17 bytes.
 #include <gtest/gtest.h>

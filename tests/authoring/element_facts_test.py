@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the element facts of the reference file: each °C against its
 kelvins, the masses, the states at 20 °C against the points, the estimates
 marked, and that the file holds what the generator writes with its mends."""

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The user's guide gives teachers two sed scripts to take the reference file
 # to UTF-8 and back. Taken from the guide as written, they must bring the
 # shipped file back byte for byte (but for its CRs), give UTF-8 with exactly

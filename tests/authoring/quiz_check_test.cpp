@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz file checker over a clean file of its own and small breakages of
 // it, each with the findings it must give.
 #include "authoring/quiz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference file checker over a complete file of its own and small
 // breakages of it, each with the findings it must give.
 #include "authoring/reference_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list object: its item bars and labels, and choosing with keys, hot
 // letters and the mouse.
 #include "dialogs/choice_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three button boxes driven by scripted keys and clicks: their results,
 // the last key they keep, the beads and the press they leave on screen.
 #include "dialogs/message_boxes.h"

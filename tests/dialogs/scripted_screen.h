@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog tests' screen: the headless host with its virtual clock, the
 // graphics mode, the mouse driver and the drawn pointer, and a log of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text dialogs: the input box, the search dialog and the find dialog,
 // their shared line editor and caret, the Polish-letter keys, and the two
 // random-number helpers beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font 0: the glyph table made from the console font, drawing at every size
 // and in both directions, and where the program's vertical captions land.
 #include "platform/fonts/bitmap_font.h"

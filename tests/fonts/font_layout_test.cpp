@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroked fonts' sizes against the program's screens, which place text
 // by hand: element cells, the please-wait box's accents, the information
 // screen's lit title letters, the opening screen and a few tight boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font tests' screen: the headless host in graphics mode with the ten
 // font files registered in the program's order, and the ink drawing leaves.

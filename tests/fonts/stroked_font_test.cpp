@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stroked fonts: the files parse, corrupt or truncated ones are refused
 // without harm, fonts take their numbers in registration order, and text is
 // drawn from the right file in both directions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh 640 x 480 screen on the headless host for each test, and ways to
 // read it back.

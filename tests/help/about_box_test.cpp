@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's ring: the orbit turns inside it and is erased in light
 // grey, and the black ring must stay whole at every step, as each poll of
 // the mouse sees the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window at (99, 99): its pages by hot key in either case, by the
 // extended keys that share their codes and by clicks on the tabs, every way
 // of closing it, the key it leaves in LastKey, and the pointer it hides.

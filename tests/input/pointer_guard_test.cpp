@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard of the shown pointer, and the pointer's own drawing that keeps
 // its saved background true.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compound quiz and its quiz file: the numbering from the random start,
 // the points and marks, the answer's field and comparison, the headers, and
 // the boxes for a missing file or a missing first record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test menu and the element quizzes, answered by a pupil who knows (or
 // misses on purpose) each answer: the counts, the gauges, the summary and
 // its mark, and leaving early.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pupil at the keyboard: the headless host, whose keyboard polls type the
 // answers a test gives, each worked out only when the program asks for it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz tests' screen: a scratch folder, the headless screen with the
 // pupil at its keyboard, the fonts the quizzes draw with, and a log of the

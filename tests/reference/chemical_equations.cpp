@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/reference/chemical_equations.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chemical equations as the reference texts write them, and whether their
 // atoms and charges balance. An equation is two sides with "->", "<=>",

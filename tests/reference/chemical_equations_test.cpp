@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chemical equations of the reference file balance, atoms and charge.
 #include "tests/reference/chemical_equations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chemical formulas as the reference texts write them: a term is a
 // coefficient (2, 1/2 or n, apart or glued on), a formula and its charge:

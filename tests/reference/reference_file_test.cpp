@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section loader and the typed search, over the fixture file.
 #include <algorithm>
 #include <filesystem>

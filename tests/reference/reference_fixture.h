@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference windows' tests: a scratch folder holding the fixture
 // reference file as KOLBEX.PTC, the headless screen with the mouse and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped reference file: every topic the program looks up loads, with a
 // text of its own.
 #include <filesystem>

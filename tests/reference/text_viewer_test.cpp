@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text viewer: its window, its scrolling, the ways to close it, and the
 // catalogue flash without the reference file.
 #include "reference/text_viewer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic list window over the three lists: stepping, the thumb, finding,
 // choosing with the keyboard and the mouse.
 #include "reference/topic_browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile data files and what the whole program does with each. Every case
 // writes its files into a fresh folder with a copy of DATA, runs
 // alembo-replay there as a child process with a short script, and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // alembo-replay run as a child process in the current folder, with what it
 // wrote and its own peak memory: the reliability tests' way of running the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window opened and closed many times in one run: nothing is left
 // open or drawn over, nothing leaks (the sanitizer build's LeakSanitizer
 // reports on stderr at the runner's exit), and the program's own peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alembo-png-compare [--except X Y W H] ACTUAL GOLDEN: compares two PNG
 // files pixel by pixel, by their colours, so that a golden saved by another
 // tool still matches; --except leaves out a rectangle (a pointer's square).

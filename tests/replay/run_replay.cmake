@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one replay test made by alembo_replay_test (CMakeLists.txt here):
 #   cmake -DCONFIG=<test>.cmake -P run_replay.cmake
 # The config sets REPLAY, COMPARE, SCRATCH, DATA_DIR, SCRIPT, ARGS, FILES,

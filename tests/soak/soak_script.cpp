@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alembo-soak-script SEED EVENTS [--exits]
 //
 // Writes a random replay script of EVENTS input events to standard output,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each test's screen: graphics mode entered afresh on a host of the test's,
 // and the program's mouse started on it.

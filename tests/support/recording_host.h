@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless host keeping the screen as it is when each pause (Delay)
 // begins, so that a test can look at what a pause showed.

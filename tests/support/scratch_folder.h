@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder of the running test's own, the current directory while it lives
 // and removed with everything in it afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temperature converter's steps and window, and the system information
 // screen's number formats, bar, scrolling and drive letters.
 #include <gtest/gtest.h>

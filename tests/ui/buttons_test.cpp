@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hot-key labels, buttons, the focus bead and the spin buttons.
 #include <gtest/gtest.h>
 

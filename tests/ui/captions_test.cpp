@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions, close boxes, beads and the pictures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every toolkit element on one screen, compared pixel by pixel with the
 // committed golden image. ALEMBO_UPDATE_GOLDENS=1 writes the golden anew.
 #include <gtest/gtest.h>

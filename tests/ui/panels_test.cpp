@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panels, frames, boxes, wells, fills and status strips.
 #include <gtest/gtest.h>
 

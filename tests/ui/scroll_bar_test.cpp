@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll bar: rails, trough, arrows and thumb.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain, shadowed, typed and blinking text, and the texts the toolkit makes.
 #include <gtest/gtest.h>
 

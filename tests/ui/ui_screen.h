@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit tests' screen: the headless host's virtual clock and a
 // 640 x 480 screen painted in a colour the toolkit never uses, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // node browser_test.js SITE REPLAY RUN_DIR SCRIPT WORK PNG_COMPARE
 //
 // Plays a replay script through alembo-replay and, the same input, through

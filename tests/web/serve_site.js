@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static server of the site on 127.0.0.1, on a free port, for the browser
 // test and the web benchmark. Resolves to the listening server.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // node --test tests/web/serve_site_test.js
 //
 // The site's server answers a request it cannot read with 400 and goes on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's keydowns give the bytes that a script's key names give
 // (the PC key table both use): by meaning for the cursor and function keys,
 // by position for Alt, by the layout's character for Ctrl and for typing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop knows the window by: its class, its icon and its
 // smallest size, on SDL's offscreen video driver.
 #include <gtest/gtest.h>

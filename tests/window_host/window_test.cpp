@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window host in a real window, on SDL's offscreen video driver.
 #include <gtest/gtest.h>
 

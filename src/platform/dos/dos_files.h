@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disk operating system's file services, over the C++ library: the file
 // search and whole files read as bytes (text files: text_file.h). Names

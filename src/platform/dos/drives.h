@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disk operating system's drive queries, on a machine that has mounted
 // file systems in place of drives. The drive letters stand for them in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files read line by line, as the DOS run time's text files read them.
 // Lines end at CR LF, a lone LF or a lone CR (so files edited on Linux or an

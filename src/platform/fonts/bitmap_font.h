@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Font 0: the 8 x 8 bitmap font, a glyph for each of the 256 Mazovia codes,
 // generated at build time from the console font.

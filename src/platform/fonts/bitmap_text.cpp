@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing text in the 8 x 8 bitmap font, pixel blocks of the current size.
 #include "platform/fonts/bitmap_font.h"
 #include "platform/graphics/graphics.h"

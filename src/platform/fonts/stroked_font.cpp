@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing and checking a stroked font file completely before it is used, so
 // that drawing never reads outside it.
 #include "platform/fonts/stroked_font.h"

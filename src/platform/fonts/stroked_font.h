@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts 1 to 10: stroked fonts parsed from the bytes of their files (the
 // format is in stroked_font_format.h), and text drawn with them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file format of our stroked fonts (DATA/*.CHR), written by the
 // generator and read by registerbgifont. All numbers are little-endian.

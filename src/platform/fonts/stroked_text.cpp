@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing text in a stroked font: each glyph's strokes as 1-pixel lines,
 // scaled from font units to pixels.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circles, elliptic arcs and pie slices, drawn and filled row by row.
 #include <algorithm>
 #include <array>

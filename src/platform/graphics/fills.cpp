@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fill styles, bars and 3-D bars.
 #include <algorithm>
 #include <array>

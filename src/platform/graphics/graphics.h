@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our graphics component: the BGI operations the program draws with, over a
 // framebuffer of two 640 x 480 pages of 16 colour indices. The hosts only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and putting back screen regions as packed images.
 #include <algorithm>
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and rectangles in the current colour, both end points included.
 #include <algorithm>
 #include <cstdlib>

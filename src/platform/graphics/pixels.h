@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel access shared by the drawing operations: viewport-relative plotting
 // and row spans with clipping, on the active page.

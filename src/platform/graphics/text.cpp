@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: the style, outtextxy in the bitmap font or a registered stroked
 // font, and registering stroked fonts from their files' bytes.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless host: the same program with a virtual clock and scripted
 // input, for tests and scripted runs. Delay advances the clock at once;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key names of replay scripts, and the bytes a PC keyboard gives for them
 // (pc_keys.h, the table the window host uses too).

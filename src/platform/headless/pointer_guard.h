@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guard of the shown pointer: every drawing operation that writes into
 // the pointer's square while it is shown is reported, since moving the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing a replay script against the program's input polls. The rules are
 // exact, so that a script gives the same run every time:

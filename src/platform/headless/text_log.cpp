@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/headless/text_log.h"
 
 #include "platform/text/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time of day as DOS tells it: the BIOS counts ticks of the timer chip's
 // 1193182 Hz clock divided by 65536, about 18.2 a second, and DOS derives

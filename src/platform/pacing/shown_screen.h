@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a host last showed of the screen, so that a present sends only the
 // rectangle that changed since: the graphics layer keeps where drawing

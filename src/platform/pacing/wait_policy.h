@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a poll waits. The program waits as a DOS program does, by polling
 // the keyboard and the mouse in tight loops; between two polls that found

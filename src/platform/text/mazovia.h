@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Mazovia code page: ASCII below 128, the Polish letters at their Mazovia
 // places and code page 437 elsewhere from 128. Literals written in UTF-8 are

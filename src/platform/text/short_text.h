@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ShortText: a length-prefixed text of at most 255 Mazovia bytes, cut on
 // assignment, as every text, file line and input of the program is.

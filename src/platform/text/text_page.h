@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared page of 111 lines, numbered 0 to 110, that several windows fill
 // in turn. A line number past 110 reads as an empty line.

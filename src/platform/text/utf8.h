@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Run-time conversion between UTF-8 and Mazovia, for scripted input and logs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web host: the program in a browser tab, built with Emscripten. The
 // screen is shown in a 640 x 480 canvas, which the page scales by whole

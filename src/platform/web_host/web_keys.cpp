@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web_host/web_keys.h"
 
 #include "platform/pc_keys.h"

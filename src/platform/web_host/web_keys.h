@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's key events as the PC BIOS would have queued them, by the PC
 // key table (pc_keys.h) that the other hosts use too. A keydown names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a browser tab; when it ends, the page says so.
 #include <emscripten.h>
 

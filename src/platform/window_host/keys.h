@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's keys and typed text as the PC BIOS would have queued them: a
 // character byte and a scan code, or 0 and the scan code for an extended key,

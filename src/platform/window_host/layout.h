@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the 640 x 480 screen goes in the window and (palette.h) how its 16
 // colour indices look: the arithmetic of the window host, free of SDL.

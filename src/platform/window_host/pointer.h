@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system pointer and the mouse driver's. A PC mouse reports motion, so
 // the driver moves its pointer from where it last clamped it; the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window and the surface the screen is shown on. A present converts
 // and scales only the rectangle that changed since the last one and hands

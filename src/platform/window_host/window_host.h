@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window host: the program in an SDL2 window, the 640 x 480 screen
 // scaled by a whole factor, keys as the PC BIOS queued them, the mouse in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon for the window's title bar and the task bar: RGBA rows
 // from the top, drawn at build time by generators/make_icon.cpp, so that

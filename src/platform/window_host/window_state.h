@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window host's state in one record, shared by its own files only: it
 // holds SDL's objects, which nothing above the host seam may see.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web host: the canvas scaled by whole factors, the
 // keyboard and the mouse as a queue of events that the program takes when
 // it polls, and a wait that the next event ends early.
