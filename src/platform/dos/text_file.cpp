@@ -204,7 +204,9 @@ void ResetTextFile(TextFile& file, std::string_view dos_name) {
 
 std::string_view NextLine(TextFile& file) {
   const std::string_view line = NextLineRead(file);
-  if (file.encoding != TextEncoding::kUtf8) return line;
+  // A line of ASCII alone reads the same in Mazovia.
+  if (file.encoding != TextEncoding::kUtf8 || FirstHighByte(line.data(), line.size()) == line.size())
+    return line.substr(0, std::min(line.size(), ShortText::kCapacity));
   file.converted = mazovia::MazoviaLineFromUtf8(line);
   return file.converted;
 }
