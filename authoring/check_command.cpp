@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "authoring/encoding_check.h"
 #include "platform/dos/dos_files.h"
 #include "platform/program_exit.h"
 
 int RunCheckCommand(int argc, char** argv, std::string_view default_name,
-                    void (*check)(std::string_view dos_name, const FindingSink& report)) {
+                    platform::TextEncoding (*check)(std::string_view dos_name, const FindingSink& report)) {
   if (argc > 2) {
     std::fprintf(stderr, "użycie: %s [PLIK]\n", argv[0]);
     return 2;
@@ -19,8 +20,9 @@ int RunCheckCommand(int argc, char** argv, std::string_view default_name,
     return 2;
   }
   bool found = false;
+  platform::TextEncoding encoding{};
   try {
-    check(file, [&](const Finding& finding) {
+    encoding = check(file, [&](const Finding& finding) {
       found |= !finding.hint;
       const char* kind = finding.hint ? "wskazówka: " : "";
       if (finding.line > 0)
@@ -31,6 +33,7 @@ int RunCheckCommand(int argc, char** argv, std::string_view default_name,
   } catch (const platform::ProgramExit&) {
     return 2;
   }
+  std::printf("%s: kodowanie %s\n", file.c_str(), std::string(EncodingName(encoding)).c_str());
   if (!found) std::printf("%s: plik jest w porządku\n", file.c_str());
   return found ? 1 : 0;
 }

@@ -13,15 +13,17 @@
 #include "platform/dos/text_file.h"
 
 // Passes each line of the file, as the program reads it, with its 0-based
-// number to each_line, to the end of the file. An error of the operating
-// system ends the program with its run-time error report.
+// number to each_line, to the end of the file, and returns the encoding it
+// was read in. An error of the operating system ends the program with its
+// run-time error report.
 template <typename EachLine>
-void ForEachLine(std::string_view dos_name, EachLine each_line) {
+platform::TextEncoding ForEachLine(std::string_view dos_name, EachLine each_line) {
   platform::TextFile file;
   platform::ResetTextFile(file, dos_name);
   // Unread bytes in the buffer are a line still to come: no need to ask.
   const auto more = [&] { return file.begin < file.end || !platform::AtEndOfFile(file); };
   for (int index = 0; more(); ++index) each_line(index, platform::NextLine(file));
+  return file.encoding;
 }
 
 // Reports the findings in the order of the lines: first those of `known`

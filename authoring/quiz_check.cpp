@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/encoding_check.h"
 #include "authoring/line_passes.h"
 #include "platform/text/utf8.h"
 #include "quiz/quiz_file.h"
@@ -49,6 +50,7 @@ struct Survey {
   HeaderPlace headers[std::size(kHeaderKeys)];
   RecordPlace records[kRecordNumbers];
   std::vector<int> reading_after;  // the records whose lines after the found one are being read
+  EncodingSurvey encoding;
 };
 
 void NoteHeaders(Survey& survey, int index, std::string_view line, bool scanned) {
@@ -105,7 +107,8 @@ void NoteRecords(Survey& survey, int index, std::string_view line, bool scanned)
 
 Survey SurveyFile(std::string_view dos_name) {
   Survey survey;
-  ForEachLine(dos_name, [&](int index, std::string_view line) {
+  survey.encoding.encoding = ForEachLine(dos_name, [&](int index, std::string_view line) {
+    NoteForeignLetters(survey.encoding, index, line);
     if (line.empty() && survey.first_empty < 0) survey.first_empty = index;
     if (!line.empty()) survey.last_text = index;
     survey.control_bytes = survey.control_bytes || HasControlBytes(line);
@@ -182,7 +185,7 @@ std::vector<Finding> HeaderAndRecordFindings(const Survey& survey) {
 
 }  // namespace
 
-void CheckQuizFile(std::string_view dos_name, const FindingSink& report) {
+platform::TextEncoding CheckQuizFile(std::string_view dos_name, const FindingSink& report) {
   const Survey survey = SurveyFile(dos_name);
   // An empty line with text after it hides that text from every lookup.
   const bool hiding_empty_lines = survey.first_empty >= 0 && survey.first_empty < survey.last_text;
@@ -191,6 +194,9 @@ void CheckQuizFile(std::string_view dos_name, const FindingSink& report) {
       report({index + 1, "pusta linia: program nie znajdzie niczego, co stoi za nią"});
     FindControlBytes(index + 1, line, report);
   };
-  ReportInLineOrder(dos_name, HeaderAndRecordFindings(survey), survey.control_bytes || hiding_empty_lines,
-                    line_findings, report);
+  std::vector<Finding> known = HeaderAndRecordFindings(survey);
+  AddEncodingFindings(survey.encoding, known);
+  SortByLine(known);
+  ReportInLineOrder(dos_name, known, survey.control_bytes || hiding_empty_lines, line_findings, report);
+  return survey.encoding.encoding;
 }

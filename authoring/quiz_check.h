@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "authoring/findings.h"
+#include "platform/dos/text_file.h"
 
-// Reports the findings in the order of their lines; none for a clean file.
+// Reports the findings in the order of their lines, none for a clean file,
+// and returns the encoding the file is read in.
 // Memory stays the same whatever the size of the file.
-void CheckQuizFile(std::string_view dos_name, const FindingSink& report);
+platform::TextEncoding CheckQuizFile(std::string_view dos_name, const FindingSink& report);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/encoding_check.h"
 #include "authoring/key_lookup.h"
 #include "authoring/line_passes.h"
 #include "platform/text/text_page.h"
@@ -55,6 +56,7 @@ struct Survey {
   bool lines_have_findings = false;  // of their own: all but the keys'
   bool long_topics = false;          // of more body lines than the window shows
   int unterminated = -1;             // the heading of the topic without *END
+  EncodingSurvey encoding;
 };
 
 Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
@@ -64,7 +66,8 @@ Survey SurveyFile(std::string_view dos_name, const KeyLookup& lookup) {
   int heading = -1;
   int body = 0;
   bool long_line = false;
-  ForEachLine(dos_name, [&](int index, std::string_view line) {
+  survey.encoding.encoding = ForEachLine(dos_name, [&](int index, std::string_view line) {
+    NoteForeignLetters(survey.encoding, index, line);
     const Place place = Step(walk, line);
     if (line.empty() && survey.first_empty < 0) survey.first_empty = index;
     if (line.empty() || HasControlBytes(line)) survey.lines_have_findings = true;
@@ -177,7 +180,7 @@ std::optional<int> BodyLines(std::string_view dos_name, const Survey& survey, To
 
 }  // namespace
 
-void CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
+platform::TextEncoding CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
   const CheckedKeys checked = MakeCheckedKeys();
   const Survey survey = SurveyFile(dos_name, checked.lookup);
   TopicWalk walk;
@@ -206,5 +209,9 @@ void CheckReferenceFile(std::string_view dos_name, const FindingSink& report) {
                           std::to_string(kShownCharacters)});
     }
   };
-  ReportInLineOrder(dos_name, KeyFindings(survey, checked), survey.lines_have_findings, line_findings, report);
+  std::vector<Finding> known = KeyFindings(survey, checked);
+  AddEncodingFindings(survey.encoding, known);
+  SortByLine(known);
+  ReportInLineOrder(dos_name, known, survey.lines_have_findings, line_findings, report);
+  return survey.encoding.encoding;
 }

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "authoring/findings.h"
+#include "platform/dos/text_file.h"
 
-// Reports the findings in the order of their lines; none for a clean file.
+// Reports the findings in the order of their lines, none for a clean file,
+// and returns the encoding the file is read in.
 // The file must exist: an error of the operating system ends the program
 // with its run-time error report. Memory stays the same whatever the size
 // of the file.
-void CheckReferenceFile(std::string_view dos_name, const FindingSink& report);
+platform::TextEncoding CheckReferenceFile(std::string_view dos_name, const FindingSink& report);

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --fuzz
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-"reference_file quiz_file stroked_font text_file reference_check quiz_check script"}
+targets=${*:-"reference_file quiz_file stroked_font text_file reference_check quiz_check script encoding"}
 out=$(pwd)/${FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$out" -DALEMBO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 set --

@@ -5,6 +5,16 @@
 // old Mac read the same); Ctrl-Z ends the file; a line longer than 255 bytes
 // is cut and the rest of it skipped. Past the end every line reads as empty.
 //
+// A file that is valid UTF-8 and holds a character beyond ASCII, or that
+// begins with UTF-8's byte-order mark, is read as UTF-8: each line converted
+// to Mazovia as it is read, a character the code page lacks read as "?", and
+// cut to 255 characters after the conversion. Every other file is Mazovia. A
+// Mazovia file with Polish letters is never valid UTF-8, whose bytes 80 to
+// BF come only after a lead byte. The encoding is decided at the first byte
+// beyond ASCII that enters the buffer: the rest of the file is then checked
+// ahead, up to its first byte that is not UTF-8 (for a Mazovia file mostly
+// that very byte), or to its end.
+//
 // The file is read through a buffer of fixed size, so memory stays the same
 // whatever the file's size, and lines are found with memchr, so a scan runs
 // at the speed of the memory.
@@ -26,8 +36,16 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+enum class TextEncoding : std::uint8_t {
+  kAscii,  // nothing beyond ASCII read so far, which reads the same either way
+  kMazovia,
+  kUtf8,
+};
+
 struct TextFile {
   static constexpr std::size_t kBufferSize = 256 * 1024;
+  // The most bytes of a UTF-8 line that 255 characters take.
+  static constexpr std::size_t kMostUtf8LineBytes = 4 * ShortText::kCapacity;
 
   std::unique_ptr<std::FILE, FileCloser> handle;
   std::string dos_name;  // for the error report
@@ -35,14 +53,18 @@ struct TextFile {
   std::size_t begin = 0;  // the unread bytes: buffer[begin, end)
   std::size_t end = 0;
   bool input_ended = false;  // read to its end, or to a Ctrl-Z
-  ShortText long_line;       // the cut line that did not fit the buffer
+  bool any_read = false;     // the first bytes, where a byte-order mark stands, are read
+  TextEncoding encoding = TextEncoding::kAscii;
+  std::string long_line;  // the cut line that did not fit the buffer, as read
+  ShortText converted;    // the last line of a UTF-8 file, in Mazovia
 };
 
 // Opens a text file as OpenForReading does; an error of the operating system
 // ends the program with a run-time error report (InputOutputError), as do
 // read errors later.
 void ResetTextFile(TextFile& file, std::string_view dos_name);
-// The next line, cut to 255 bytes; valid until the next read of the file.
+// The next line, in Mazovia, cut to 255 bytes; valid until the next read of
+// the file.
 std::string_view NextLine(TextFile& file);
 ShortText ReadLine(TextFile& file);
 bool AtEndOfFile(TextFile& file);

@@ -1,9 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text/utf8.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "platform/text/mazovia.h"
 
 namespace mazovia {
+namespace {
+
+// The codes from 1 up that show a character other than ASCII's own, sorted by
+// that character.
+using GlyphCode = std::pair<char32_t, unsigned char>;
+const std::array<GlyphCode, 160> kByGlyph = [] {
+  std::array<GlyphCode, 160> table{};
+  std::size_t n = 0;
+  for (std::size_t code = 1; code < 32; ++code) table[n++] = {kGlyphs[code], static_cast<unsigned char>(code)};
+  for (std::size_t code = 127; code < 256; ++code) table[n++] = {kGlyphs[code], static_cast<unsigned char>(code)};
+  std::sort(table.begin(), table.end());
+  return table;
+}();
+
+}  // namespace
+
+int MazoviaCode(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  const auto at = std::lower_bound(kByGlyph.begin(), kByGlyph.end(), GlyphCode{c, 0});
+  return at != kByGlyph.end() && at->first == c ? at->second : -1;
+}
+
+ShortText MazoviaLineFromUtf8(std::string_view utf8) {
+  ShortText line;
+  std::size_t i = 0;
+  while (i < utf8.size() && line.Size() < ShortText::kCapacity) {
+    const int code = MazoviaCode(DecodeUtf8(utf8, i));
+    line.Append(static_cast<char>(code >= 0 ? code : '?'));
+  }
+  return line;
+}
 
 std::string EncodeUtf8(char32_t c) {
   std::string out;
