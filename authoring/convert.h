@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversion of a data file between the code pages a teacher may meet:
 // from Mazovia, UTF-8, Windows-1250 or ISO 8859-2 to Mazovia, as the

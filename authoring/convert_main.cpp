@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alembo-convert --to mazovia|utf-8 [--from utf-8|windows-1250|iso-8859-2|mazovia] IN OUT
 //
 // Converts a data file between code pages (without --from, from the one the

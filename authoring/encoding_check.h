@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the checkers say of a file's encoding: the one the program reads it
 // in, and the lines of a file read as Mazovia whose Polish letters stand

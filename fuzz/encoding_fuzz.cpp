@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings of a data file over arbitrary bytes: the line reader reads
 // the file in the encoding the converter finds for it, its lines fit 255
 // bytes, and the converter takes any Mazovia file to UTF-8 and back to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter: every Polish letter from each code page and back, line
 // ends, and the characters it cannot convert.
 #include "authoring/convert.h"
@@ -39,8 +40,9 @@ TEST(Convert, EveryPolishLetterOfEachPageReachesMazoviaAndUtf8AndBack) {
     const Conversion utf8 = ConvertText(mazovia.text, CodePage::kMazovia, CodePage::kUtf8);
     EXPECT_EQ(utf8.text, "Ala " + kUtf8 + "\nx");
     EXPECT_EQ(ConvertText(utf8.text, CodePage::kUtf8, CodePage::kMazovia).text, mazovia.text);
-    for (std::size_t i = 0; i < from.bytes.size(); ++i)
-      if (from.page != CodePage::kUtf8) EXPECT_TRUE(IsPolishLetter(from.page, from.bytes[i])) << i;
+    if (from.page != CodePage::kUtf8) {
+      for (std::size_t i = 0; i < from.bytes.size(); ++i) EXPECT_TRUE(IsPolishLetter(from.page, from.bytes[i])) << i;
+    }
   }
 }
 

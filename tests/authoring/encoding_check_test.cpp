@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both checkers over a small file in each encoding: the encoding they read
 // it in, and the letters of Windows-1250 or ISO 8859-2 that they report.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader's encodings: UTF-8 files read in Mazovia, every other file
 // as it stands.
 #include <gtest/gtest.h>
