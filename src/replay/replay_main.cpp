@@ -88,7 +88,8 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv, int& status
       options.shot_dir = argv[++i];
     } else if (arg == "--strict-pointer") {
       options.strict_pointer = true;
-    } else if (const auto answer = platform::AnswerOption(kCommand, arg, std::string(kUsage) + std::string(kHelpBody))) {
+    } else if (const auto answer =
+                   platform::AnswerOption(kCommand, arg, std::string(kUsage) + std::string(kHelpBody))) {
       status = *answer;
       return std::nullopt;
     } else if (!options.script_path.empty()) {

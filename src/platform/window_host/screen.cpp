@@ -106,7 +106,8 @@ bool OpenWindow(WindowState& state) {
     return false;
   }
   if (!ShowsWindows()) {
-    ReportNoWindow("SDL fell back to its " + std::string(SDL_GetCurrentVideoDriver()) + " video driver, which shows nothing");
+    ReportNoWindow("SDL fell back to its " + std::string(SDL_GetCurrentVideoDriver()) +
+                   " video driver, which shows nothing");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
