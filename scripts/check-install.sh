@@ -28,6 +28,16 @@ mkdir "$work/empty" && cd "$work/empty"
   fail "the launcher did not choose the data directory: $("$alembo" --help)"
 "$alembo" --help | grep -qx "  KOLBEX.PTC   from the installed data: $prefix/share/alembo/KOLBEX.PTC" ||
   fail "the launcher did not take the installed reference file: $("$alembo" --help)"
+# Without a display: status 9, and the one line that says so.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$alembo" </dev/null >/dev/null 2>no-display.err ||
+  status=$?
+[ "$status" -eq 9 ] || fail "without a display the launcher ended with $status, not 9"
+case $(cat no-display.err) in
+  "alembo: cannot open a window: "*"; is DISPLAY or WAYLAND_DISPLAY set?") ;;
+  *) fail "without a display stderr was: $(cat no-display.err)" ;;
+esac
+rm no-display.err
 # A text window (iron's), then Ctrl+X.
 printf 'click 272 205\nwait 300\nkey Esc\nkey Ctrl+X\n' >iron.txt
 [ "$("$alembo" --replay iron.txt --log log.txt | tail -n 1)" = "exit 0" ] || fail "the installed program did not end with exit 0"
