@@ -5,16 +5,19 @@
 #include <string>
 
 #include "authoring/encoding_check.h"
+#include "platform/command_line.h"
 #include "platform/dos/dos_files.h"
 #include "platform/program_exit.h"
 
-int RunCheckCommand(int argc, char** argv, std::string_view default_name,
-                    platform::TextEncoding (*check)(std::string_view dos_name, const FindingSink& report)) {
-  if (argc > 2) {
-    std::fprintf(stderr, "użycie: %s [PLIK]\n", argv[0]);
-    return 2;
-  }
-  const std::string file = argc == 2 ? argv[1] : std::string(default_name);
+int RunCheckCommand(int argc, char** argv, const CheckCommand& command) {
+  const std::string usage = "usage: " + std::string(command.name) + " [FILE]\n";
+  const std::string help = usage + std::string(command.description) +
+                           "  --help     show this help\n"
+                           "  --version  show the version\n";
+  for (int i = 1; i < argc; ++i)
+    if (const auto status = platform::AnswerOption(command.name, argv[i], help)) return *status;
+  if (argc > 2) return platform::RefuseArgument(command.name, "a second file", argv[2]);
+  const std::string file = argc == 2 ? argv[1] : std::string(command.default_name);
   if (platform::FindFirst(file) == platform::kNoMoreFiles) {
     std::fprintf(stderr, "%s: nie ma takiego pliku\n", file.c_str());
     return 2;
@@ -22,7 +25,7 @@ int RunCheckCommand(int argc, char** argv, std::string_view default_name,
   bool found = false;
   platform::TextEncoding encoding{};
   try {
-    encoding = check(file, [&](const Finding& finding) {
+    encoding = command.check(file, [&](const Finding& finding) {
       found |= !finding.hint;
       const char* kind = finding.hint ? "wskazówka: " : "";
       if (finding.line > 0)

@@ -9,4 +9,13 @@
 #include "authoring/check_command.h"
 #include "authoring/reference_check.h"
 
-int main(int argc, char** argv) { return RunCheckCommand(argc, argv, "KOLBEX.PTC", CheckReferenceFile); }
+int main(int argc, char** argv) {
+  return RunCheckCommand(
+      argc, argv,
+      {"alembo-check-reference", "KOLBEX.PTC",
+       "Checks a reference file of Alembo (KOLBEX.PTC in the current directory when\n"
+       "none is named) as the program reads it, and prints each finding, in Polish,\n"
+       "with its line number. Exit status 0 for a clean file, 1 when something was\n"
+       "found, 2 when the file cannot be read.\n",
+       CheckReferenceFile});
+}

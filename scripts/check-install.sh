@@ -17,11 +17,28 @@ esac
 trap 'rm -rf "$work"' EXIT
 alembo=$prefix/bin/alembo
 fail() { echo "check-install: $*" >&2; exit 1; }
+# A home without a user data directory, whatever the caller's holds.
+HOME=$work/home
+export HOME
+unset XDG_DATA_HOME
+mkdir "$HOME"
 
 # Where nothing of the program's lies, the installed data directory.
 mkdir "$work/empty" && cd "$work/empty"
-"$alembo" --help | grep -qx "alembo runs in $prefix/share/alembo: the current directory holds neither KOLBEX.PTC nor KX-TEST.PTC." ||
+"$alembo" --help | grep -qx "alembo runs in $prefix/share/alembo." ||
   fail "the launcher did not choose the data directory: $("$alembo" --help)"
+"$alembo" --help | grep -qx "  KOLBEX.PTC   from the installed data: $prefix/share/alembo/KOLBEX.PTC" ||
+  fail "the launcher did not take the installed reference file: $("$alembo" --help)"
+# Without a display: status 9, and the one line that says so.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$alembo" </dev/null >/dev/null 2>no-display.err ||
+  status=$?
+[ "$status" -eq 9 ] || fail "without a display the launcher ended with $status, not 9"
+case $(cat no-display.err) in
+  "alembo: cannot open a window: "*"; is DISPLAY or WAYLAND_DISPLAY set?") ;;
+  *) fail "without a display stderr was: $(cat no-display.err)" ;;
+esac
+rm no-display.err
 # A text window (iron's), then Ctrl+X.
 printf 'click 272 205\nwait 300\nkey Esc\nkey Ctrl+X\n' >iron.txt
 [ "$("$alembo" --replay iron.txt --log log.txt | tail -n 1)" = "exit 0" ] || fail "the installed program did not end with exit 0"
@@ -30,8 +47,8 @@ grep -q '"Żelazo"' log.txt || fail "iron's text window was not shown"
 # A teacher's own reference file, named in lower case, without the fonts.
 mkdir "$work/teacher" && cd "$work/teacher"
 printf 'Gazy\r\nTekst nauczyciela o gazach.\r\n*END\r\n' >kolbex.ptc
-"$alembo" --help | grep -q "alembo runs in $work/teacher: the current directory holds KOLBEX.PTC" ||
-  fail "the launcher did not choose the teacher's directory: $("$alembo" --help)"
+"$alembo" --help | grep -qx "  KOLBEX.PTC   from the current directory: $work/teacher/kolbex.ptc" ||
+  fail "the launcher did not take the teacher's reference file: $("$alembo" --help)"
 printf 'click 250 115\nwait 300\nkey Esc\nkey Ctrl+X\n' >gases.txt
 [ "$("$alembo" --replay gases.txt --log log.txt | tail -n 1)" = "exit 0" ] || fail "the teacher's run did not end with exit 0"
 grep -q 'Tekst nauczyciela' log.txt || fail "the teacher's text was not shown"

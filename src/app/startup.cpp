@@ -29,7 +29,8 @@ void LoadFonts() {
     std::vector<std::uint8_t>& buffer = shell.FontBuffers[i];
     if (bytes) buffer = std::move(*bytes);
     if (!bytes || bgi::registerbgifont(buffer.data(), buffer.size()) < 0) {
-      std::puts("** ERROR **");
+      std::fprintf(stderr, "** ERROR **: %.*s (%s) is not a font\n", static_cast<int>(name.View().size()),
+                   name.View().data(), platform::AbsoluteHostPath(name).c_str());
       platform::EndProgram(1);
     }
   }

@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "platform/command_line.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/pointer_guard.h"
 #include "platform/headless/script.h"
@@ -36,11 +37,22 @@
 
 namespace {
 
-constexpr int kBadUsage = 2;
+using platform::kBadUsage;
 constexpr int kPointerOverdrawn = 3;
+constexpr std::string_view kCommand = "alembo-replay";
 constexpr std::string_view kUsage =
     "usage: alembo-replay [--no-mouse] [--clock HH:MM:SS.cc] [--log FILE] [--shot-dir DIR] [--strict-pointer]"
     " SCRIPT\n";
+constexpr std::string_view kHelpBody =
+    "Runs Alembo without a window in the current directory, playing SCRIPT, and\n"
+    "prints \"exit N\" when the program ended with code N, or \"running\".\n"
+    "  --no-mouse           run as on a PC without a mouse driver\n"
+    "  --clock HH:MM:SS.cc  the time of day at the start\n"
+    "  --log FILE           write every text drawn, and the pointer's overdrawing, to FILE\n"
+    "  --shot-dir DIR       write the shots named by relative paths in DIR\n"
+    "  --strict-pointer     end at the first drawing into the shown pointer (status 3)\n"
+    "  --help               show this help\n"
+    "  --version            show the version\n";
 
 struct ReplayOptions {
   platform::HeadlessOptions host;
@@ -50,12 +62,18 @@ struct ReplayOptions {
   std::string script_path;
 };
 
-// The options, or none after a message on stderr.
-std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
+// The options, or none with the exit status in status: after the help or
+// the version, or a message on stderr.
+std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv, int& status) {
   ReplayOptions options;
+  status = kBadUsage;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
+    if ((arg == "--clock" || arg == "--log" || arg == "--shot-dir") && !has_value) {
+      std::cerr << kCommand << ": " << arg << " needs a value\n";
+      return std::nullopt;
+    }
     if (arg == "--no-mouse") {
       options.host.mouse_present = false;
     } else if (arg == "--clock" && has_value) {
@@ -71,9 +89,13 @@ std::optional<ReplayOptions> ParseCommandLine(int argc, char** argv) {
       options.shot_dir = argv[++i];
     } else if (arg == "--strict-pointer") {
       options.strict_pointer = true;
-    } else if (arg.starts_with("-") || !options.script_path.empty()) {
-      options.script_path.clear();
-      break;
+    } else if (const auto answer =
+                   platform::AnswerOption(kCommand, arg, std::string(kUsage) + std::string(kHelpBody))) {
+      status = *answer;
+      return std::nullopt;
+    } else if (!options.script_path.empty()) {
+      status = platform::RefuseArgument(kCommand, "a second script", arg);
+      return std::nullopt;
     } else {
       options.script_path = arg;
     }
@@ -135,8 +157,9 @@ std::optional<std::vector<platform::ScriptCommand>> ReadScript(const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto options = ParseCommandLine(argc, argv);
-  if (!options) return kBadUsage;
+  int status = 0;
+  const auto options = ParseCommandLine(argc, argv, status);
+  if (!options) return status;
   auto commands = ReadScript(options->script_path, options->shot_dir);
   if (!commands) return kBadUsage;
   std::ofstream log;

@@ -42,8 +42,8 @@ TEST_F(StartUp, AMissingFontEndsWithTheRunTimeReport) {
   const ProgramRun run = Run("key Ctrl+X\n");
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_EQ(run.exit_code, 2);  // no such file
-  EXPECT_NE(report.find("Runtime error 2"), std::string::npos) << report;
-  EXPECT_NE(report.find("DATA\\GOTH.CHR"), std::string::npos) << report;
+  EXPECT_EQ(report, "Runtime error 2: File not found, DATA\\GOTH.CHR (" +
+                        (fs::current_path() / "DATA/GOTH.CHR").string() + ": No such file or directory)\n");
   EXPECT_TRUE(window_calls.opened.empty());
 }
 
@@ -51,10 +51,14 @@ TEST_F(StartUp, ACorruptFontEndsWithErrorAndCode1) {
   CopyFonts("DATA");
   fs::resize_file("DATA/SCRI.CHR", 10);
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   const ProgramRun run = Run("key Ctrl+X\n");
+  const std::string report = testing::internal::GetCapturedStderr();
   const std::string console = testing::internal::GetCapturedStdout();
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(console, "** ERROR **\n");
+  EXPECT_EQ(report, "** ERROR **: DATA\\SCRI.CHR (" + (fs::current_path() / "DATA/SCRI.CHR").string() +
+                        ") is not a font\n");
+  EXPECT_EQ(console, "");
   EXPECT_TRUE(window_calls.opened.empty());
 }
 

@@ -139,14 +139,17 @@ TEST_F(DosFiles, ReadErrorsEndTheProgramWithTheDosErrorNumber) {
   struct Case {
     std::string name;
     int error_number;
+    const char* text;
+    std::string host_path;  // from the current directory
     const char* reason;
   };
   const Case cases[] = {
-      {"MISSING.CHR", 2, "No such file or directory"},
-      {"NONE\\TRIP.CHR", 3, "No such file or directory"},
-      {"KOLBEX.PTC\\TRIP.CHR", 3, "Not a directory"},
-      {std::string(300, 'X'), 3, "File name too long"},
-      {"DATA", 5, "Is a directory"},
+      {"MISSING.CHR", 2, "File not found", "MISSING.CHR", "No such file or directory"},
+      {"NONE\\TRIP.CHR", 3, "Path not found", "NONE/TRIP.CHR", "No such file or directory"},
+      {"KOLBEX.PTC\\TRIP.CHR", 3, "Path not found", "KOLBEX.PTC/TRIP.CHR", "Not a directory"},
+      {std::string(300, 'X'), 3, "Path not found", std::string(300, 'X'), "File name too long"},
+      {"DATA", 5, "File access denied", "DATA", "Is a directory"},
+      {"data", 5, "File access denied", "DATA", "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,9 +161,8 @@ TEST_F(DosFiles, ReadErrorsEndTheProgramWithTheDosErrorNumber) {
       EXPECT_EQ(exit.code, c.error_number);
     }
     const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(report.rfind("Runtime error " + std::to_string(c.error_number) + ":", 0), 0u) << report;
-    EXPECT_NE(report.find(c.name), std::string::npos) << report;
-    EXPECT_NE(report.find(c.reason), std::string::npos) << report;
+    EXPECT_EQ(report, "Runtime error " + std::to_string(c.error_number) + ": " + c.text + ", " + c.name + " (" +
+                          (std::filesystem::current_path() / c.host_path).string() + ": " + c.reason + ")\n");
   }
 }
 

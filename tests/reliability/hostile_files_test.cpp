@@ -160,7 +160,7 @@ struct HostileCase {
   std::function<void()> make;  // writes the case's files (DATA is there already)
   std::string script;
   std::string_view last_line;    // of stdout: "running" or "exit N"
-  std::string_view report = {};  // stderr's one line begins so; empty: stderr stays empty
+  std::string_view report = {};  // stderr's one line begins so ($PWD: the case's folder); empty: stderr stays empty
   Lines drawn = {};              // texts drawn whole
   Lines not_drawn = {};          // no text drawn holds any of these
   std::string_view out_line = {};     // a further line stdout must hold
@@ -260,16 +260,17 @@ std::vector<HostileCase> HostileCases() {
       // A directory in place of the file: it exists, and reading it is the
       // run time's I/O error 5.
       {"directory KOLBEX.PTC, legend", [] { fs::create_directory("KOLBEX.PTC"); }, std::string(kClickGazy), "exit 5",
-       "Runtime error 5: File access denied, KOLBEX.PTC"},
+       "Runtime error 5: File access denied, KOLBEX.PTC ($PWD/KOLBEX.PTC: Is a directory)"},
       {"directory KOLBEX.PTC, typed search", [] { fs::create_directory("KOLBEX.PTC"); }, std::string(kSearchTest),
-       "exit 5", "Runtime error 5: File access denied, KOLBEX.PTC"},
+       "exit 5", "Runtime error 5: File access denied, KOLBEX.PTC ($PWD/KOLBEX.PTC: Is a directory)"},
       // A FIFO or a device in place of the file exists, as a device does
       // for DOS, and is refused once opened, without waiting for a writer
       // and before a byte is read.
       {"FIFO KOLBEX.PTC, legend", [] { MakeFifo("KOLBEX.PTC"); }, std::string(kClickGazy), "exit 5",
-       "Runtime error 5: File access denied, KOLBEX.PTC (Not a regular file)"},
+       "Runtime error 5: File access denied, KOLBEX.PTC ($PWD/KOLBEX.PTC: Not a regular file)"},
       {"KOLBEX.PTC a link to /dev/zero, typed search", [] { LinkToDevZero("KOLBEX.PTC"); },
-       std::string(kSearchTest), "exit 5", "Runtime error 5: File access denied, KOLBEX.PTC (Not a regular file)"},
+       std::string(kSearchTest), "exit 5",
+       "Runtime error 5: File access denied, KOLBEX.PTC ($PWD/KOLBEX.PTC: Not a regular file)"},
 
       // The quiz file, over the compound quiz of the test menu.
       {"quiz Pyt:0", [] { WriteQuiz(Plus({"Pyt:0", "Odp:03"}, QuizRecords(4, "H2O"))); },
@@ -301,28 +302,33 @@ std::vector<HostileCase> HostileCases() {
        std::string(kCompoundQuiz) + "type H2O\nkey Enter\nwait 3000\n", "running", {},
        {std::string(44, 'N'), "Bardzo dobry (5)!!!!!"}, {std::string(45, 'N')}},
       {"directory KX-TEST.PTC", [] { fs::create_directory("KX-TEST.PTC"); }, std::string(kCompoundQuiz), "exit 5",
-       "Runtime error 5: File access denied, KX-TEST.PTC"},
+       "Runtime error 5: File access denied, KX-TEST.PTC ($PWD/KX-TEST.PTC: Is a directory)"},
       {"FIFO KX-TEST.PTC", [] { MakeFifo("KX-TEST.PTC"); }, std::string(kCompoundQuiz), "exit 5",
-       "Runtime error 5: File access denied, KX-TEST.PTC (Not a regular file)"},
+       "Runtime error 5: File access denied, KX-TEST.PTC ($PWD/KX-TEST.PTC: Not a regular file)"},
 
       // Font files: one that is not a whole, consistent font is refused
       // before the graphics mode opens; one that cannot be read is an I/O
       // error.
       {"font truncated", [] { CutFile("DATA/TRIP.CHR", fs::file_size("DATA/TRIP.CHR") / 2); },
-       std::string(kStartOnly), "exit 1", {}, {}, {"Alembo"}, "** ERROR **"},
+       std::string(kStartOnly), "exit 1",
+       "** ERROR **: DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR) is not a font", {}, {"Alembo"}},
       {"last font truncated by one byte", [] { CutFile("DATA/BOLD.CHR", fs::file_size("DATA/BOLD.CHR") - 1); },
-       std::string(kStartOnly), "exit 1", {}, {}, {"Alembo"}, "** ERROR **"},
-      {"font cut inside its header", [] { CutFile("DATA/TRIP.CHR", 10); }, std::string(kStartOnly), "exit 1", {}, {},
-       {"Alembo"}, "** ERROR **"},
-      {"font empty", [] { CutFile("DATA/TRIP.CHR", 0); }, std::string(kStartOnly), "exit 1", {}, {}, {},
-       "** ERROR **"},
+       std::string(kStartOnly), "exit 1",
+       "** ERROR **: DATA\\BOLD.CHR ($PWD/DATA/BOLD.CHR) is not a font", {}, {"Alembo"}},
+      {"font cut inside its header", [] { CutFile("DATA/TRIP.CHR", 10); }, std::string(kStartOnly), "exit 1",
+       "** ERROR **: DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR) is not a font", {}, {"Alembo"}},
+      {"font empty", [] { CutFile("DATA/TRIP.CHR", 0); }, std::string(kStartOnly), "exit 1",
+       "** ERROR **: DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR) is not a font"},
       {"font followed by junk",
        [] { std::ofstream("DATA/SANS.CHR", std::ios::binary | std::ios::app) << std::string(4096, '\xee'); },
-       std::string(kStartOnly), "exit 1", {}, {}, {"Alembo"}, "** ERROR **"},
+       std::string(kStartOnly), "exit 1",
+       "** ERROR **: DATA\\SANS.CHR ($PWD/DATA/SANS.CHR) is not a font", {}, {"Alembo"}},
       {"font header claims more points", [] { AddToFontByte("DATA/TRIP.CHR", 12, 100); }, std::string(kStartOnly),
-       "exit 1", {}, {}, {"Alembo"}, "** ERROR **"},
+       "exit 1",
+       "** ERROR **: DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR) is not a font", {}, {"Alembo"}},
       {"font header claims more glyphs", [] { AddToFontByte("DATA/LITT.CHR", 6, 1); }, std::string(kStartOnly),
-       "exit 1", {}, {}, {"Alembo"}, "** ERROR **"},
+       "exit 1",
+       "** ERROR **: DATA\\LITT.CHR ($PWD/DATA/LITT.CHR) is not a font", {}, {"Alembo"}},
       {"font with its strokes at the farthest points",
        [] {
          WriteReference(kPlainReference);
@@ -330,21 +336,30 @@ std::vector<HostileCase> HostileCases() {
        },
        std::string(kSearchTest), "running", {}, {"Alembo", "Prosze", "czekac...", "Tekst tematu Test."}, {}},
       {"font missing", [] { fs::remove("DATA/TRIP.CHR"); }, std::string(kStartOnly), "exit 2",
-       "Runtime error 2: File not found, DATA\\TRIP.CHR"},
+       "Runtime error 2: File not found, DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR: No such file or directory)"},
       {"font a directory",
        [] {
          fs::remove("DATA/GOTH.CHR");
          fs::create_directory("DATA/GOTH.CHR");
        },
-       std::string(kStartOnly), "exit 5", "Runtime error 5: File access denied, DATA\\GOTH.CHR"},
+       std::string(kStartOnly), "exit 5",
+       "Runtime error 5: File access denied, DATA\\GOTH.CHR ($PWD/DATA/GOTH.CHR: Is a directory)"},
       {"font a FIFO", [] { MakeFifo("DATA/SIMP.CHR"); }, std::string(kStartOnly), "exit 5",
-       "Runtime error 5: File access denied, DATA\\SIMP.CHR (Not a regular file)"},
+       "Runtime error 5: File access denied, DATA\\SIMP.CHR ($PWD/DATA/SIMP.CHR: Not a regular file)"},
       {"font a link to /dev/zero", [] { LinkToDevZero("DATA/TRIP.CHR"); }, std::string(kStartOnly), "exit 5",
-       "Runtime error 5: File access denied, DATA\\TRIP.CHR (Not a regular file)"},
+       "Runtime error 5: File access denied, DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR: Not a regular file)"},
       // The format bounds a font's size: a larger file is refused unread.
       {"font of 1 GB", [] { CutFile("DATA/TRIP.CHR", std::size_t{1} << 30); }, std::string(kStartOnly), "exit 1",
-       {}, {}, {"Alembo"}, "** ERROR **", false, 256 * 1024},
+       "** ERROR **: DATA\\TRIP.CHR ($PWD/DATA/TRIP.CHR) is not a font", {}, {"Alembo"}, {}, false, 256 * 1024},
   };
+}
+
+// A report as the case expects it, "$PWD" standing for the case's folder.
+std::string InFolder(std::string_view report) {
+  std::string text(report);
+  if (const std::size_t at = text.find("$PWD"); at != std::string::npos)
+    text.replace(at, 4, fs::current_path().string());
+  return text;
 }
 
 // Each stdout line, for finding one whole.
@@ -385,7 +400,7 @@ TEST(HostileFiles, EachCaseEndsAsItMust) {
     if (c.report.empty()) {
       EXPECT_EQ(run.err, "");
     } else {
-      EXPECT_TRUE(run.err.starts_with(c.report)) << run.err;
+      EXPECT_TRUE(run.err.starts_with(InFolder(c.report))) << run.err;
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     }
     if (!c.out_line.empty()) {

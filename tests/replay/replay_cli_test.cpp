@@ -39,9 +39,10 @@ TEST(ReplayCommandLine, RefusesBadArgumentsAndScripts) {
   const std::string too_large = ScriptOfSize(kLargestScript + 1);
   const RejectCase cases[] = {
       {"", "", "usage"},
-      {"s.txt t.txt", "", "usage"},
-      {"--fast s.txt", "", "usage"},
-      {"s.txt --clock", "", "usage"},
+      {"s.txt t.txt", "", "alembo-replay: a second script t.txt (see alembo-replay --help)\n"},
+      {"--fast s.txt", "", "alembo-replay: unknown option --fast (see alembo-replay --help)\n"},
+      {"s.txt --clock", "", "alembo-replay: --clock needs a value\n"},
+      {"--log", "", "alembo-replay: --log needs a value\n"},
       {"--clock 24:00:00.00 s.txt", "", "--clock"},
       {"--clock 9:00 s.txt", "", "--clock"},
       {"no_such_script.txt", "", "cannot read no_such_script.txt: No such file"},

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
@@ -118,6 +120,13 @@ std::string HostPath(std::string_view dos_name) {
   }
 }
 
+std::string AbsoluteHostPath(std::string_view dos_name) {
+  const std::string path = HostPath(dos_name);
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
 int FindFirst(std::string_view dos_name) {
   const std::string path = HostPath(dos_name);
   struct stat st{};
@@ -173,10 +182,11 @@ void FileError(int os_error, std::string_view dos_name) {
 
 void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason) {
   bgi::closegraph();
-  std::fprintf(stderr, "Runtime error %d: %.*s, %.*s (%.*s)\n", error_number,
+  const std::string host_path = AbsoluteHostPath(dos_name);
+  std::fprintf(stderr, "Runtime error %d: %.*s, %.*s (%s: %.*s)\n", error_number,
                static_cast<int>(DosErrorText(error_number).size()), DosErrorText(error_number).data(),
-               static_cast<int>(dos_name.size()), dos_name.data(), static_cast<int>(reason.size()),
-               reason.data());
+               static_cast<int>(dos_name.size()), dos_name.data(), host_path.c_str(),
+               static_cast<int>(reason.size()), reason.data());
   EndProgram(error_number);
 }
 

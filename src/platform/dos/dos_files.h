@@ -41,6 +41,9 @@ inline constexpr int kDriveNotReady = 152;
 // The host path of a DOS name: backslashes become slashes, and each folder
 // and the file are found as DOS finds them (above).
 std::string HostPath(std::string_view dos_name);
+// The same from the root, where the program looks for the file: for the
+// reports that name it (relative, when the current directory is gone).
+std::string AbsoluteHostPath(std::string_view dos_name);
 
 // The file search with the directory attribute: 0 when a file or directory of
 // that name exists, kNoMoreFiles when nothing does, another DOS error number
@@ -60,9 +63,9 @@ std::FILE* OpenForReading(std::string_view dos_name);
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name, std::size_t most_bytes);
 
 // Ends the program after an input/output error: leaves graphics mode, prints
-// the run-time error report on the console (the DOS error number and its
-// text, the file, and the operating system's reason in words), and exits
-// with the DOS error number.
+// the run-time error report on stderr (the DOS error number and its text,
+// the DOS name, and in brackets the absolute host path and the operating
+// system's reason in words), and exits with the DOS error number.
 [[noreturn]] void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason);
 // The same for the operating system's error os_error (an errno) on a file.
 [[noreturn]] void FileError(int os_error, std::string_view dos_name);

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +89,28 @@ bool ShowsWindows() {
   return requested != nullptr && *requested != '\0';
 }
 
+// Without WAYLAND_DISPLAY no Wayland compositor is running for us, and
+// libwayland's search for one only prints its own complaint about
+// XDG_RUNTIME_DIR: unless the user chose the drivers, SDL tries the others.
+void SkipWaylandWithoutCompositor() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((wayland != nullptr && *wayland != '\0') || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "wayland" || driver == "offscreen" || driver == "dummy") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += driver;
+  }
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// The one line that says why there is no window.
+void ReportNoWindow(const std::string& reason) {
+  std::fprintf(stderr, "alembo: cannot open a window: %s; is DISPLAY or WAYLAND_DISPLAY set?\n",
+               reason.empty() ? "no display found" : reason.c_str());
+}
+
 }  // namespace
 
 bool OpenWindow(WindowState& state) {
@@ -95,8 +120,14 @@ bool OpenWindow(WindowState& state) {
   // the rectangles that changed.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   NameWindowClass();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SkipWaylandWithoutCompositor();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportNoWindow(SDL_GetError());
+    return false;
+  }
   if (!ShowsWindows()) {
+    ReportNoWindow("SDL fell back to its " + std::string(SDL_GetCurrentVideoDriver()) +
+                   " video driver, which shows nothing");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -107,6 +138,7 @@ bool OpenWindow(WindowState& state) {
   state.window = SDL_CreateWindow("Alembo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                                   kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (state.window == nullptr || SDL_GetWindowSurface(state.window) == nullptr) {
+    ReportNoWindow(SDL_GetError());
     CloseWindow(state);
     return false;
   }

@@ -14,7 +14,8 @@
 
 namespace platform {
 
-// Starts SDL's video and opens the window; false when there is no display.
+// Starts SDL's video and opens the window; false when there is no display,
+// after one line on stderr that says why.
 bool OpenWindow(WindowState& state);
 // Closes the window and stops SDL's video.
 void CloseWindow(WindowState& state);
