@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "authoring/encoding_check.h"
+#include "platform/command_line.h"
 #include "platform/text/mazovia.h"
 #include "platform/text/utf8.h"
 
@@ -81,6 +82,16 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+constexpr std::string_view kHelp =
+    "usage: alembo-convert --to mazovia|utf-8 [--from utf-8|windows-1250|iso-8859-2|mazovia] IN OUT\n"
+    "Converts an Alembo data file (KOLBEX.PTC, KX-TEST.PTC) from IN to OUT: to the\n"
+    "Mazovia code page the program uses, with CR LF line ends, or to UTF-8. Without\n"
+    "--from, IN is read in the encoding the program would read it in. Exit status 0\n"
+    "when converted, 1 for a character that cannot be (named with its line), 2 for\n"
+    "a wrong command line or file.\n"
+    "  --help     show this help\n"
+    "  --version  show the version\n";
+
 int Usage(const char* program) {
   std::fprintf(stderr,
                "użycie: %s --to mazovia|utf-8 [--from utf-8|windows-1250|iso-8859-2|mazovia] WEJŚCIE WYJŚCIE\n",
@@ -118,6 +129,8 @@ int RunConvertCommand(int argc, char** argv) {
   std::vector<std::string> files;
   for (int a = 1; a < argc; ++a) {
     const std::string_view arg = argv[a];
+    if (arg != "--to" && arg != "--from")
+      if (const auto status = platform::AnswerOption("alembo-convert", arg, kHelp)) return *status;
     if ((arg == "--to" || arg == "--from") && a + 1 < argc) {
       const std::optional<CodePage> page = CodePageNamed(argv[++a]);
       if (!page) {

@@ -14,7 +14,9 @@ failed=0
 fail() { echo "$*" >&2; failed=1; }
 
 # COMMAND|ARGUMENTS|STATUS|STREAM (out or err)|its first line|a further line it holds
-while IFS='|' read -r command arguments status stream first further; do
+# ("\|" is a bar within a field)
+# shellcheck disable=SC2162
+while IFS='|' read command arguments status stream first further; do
   case=$command" $arguments"
   got=0
   # shellcheck disable=SC2086  # the arguments are split on purpose
@@ -51,5 +53,8 @@ alembo-check-quiz|--help|0|out|usage: alembo-check-quiz [FILE]|  --version  show
 alembo-check-quiz|--version|0|out|alembo-check-quiz $version|
 alembo-check-quiz|-q|2|err|alembo-check-quiz: unknown option -q (see alembo-check-quiz --help)|
 alembo-check-quiz|a.ptc b.ptc|2|err|alembo-check-quiz: a second file b.ptc (see alembo-check-quiz --help)|
+alembo-convert|--help|0|out|usage: alembo-convert --to mazovia\|utf-8 [--from utf-8\|windows-1250\|iso-8859-2\|mazovia] IN OUT|  --version  show the version
+alembo-convert|--version|0|out|alembo-convert $version|
+alembo-convert|--to utf-8 --fast a b|2|err|alembo-convert: unknown option --fast (see alembo-convert --help)|
 CASES
 exit "$failed"
