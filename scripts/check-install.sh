@@ -66,6 +66,12 @@ done
 for page in man/man1/alembo.1.gz man/pl/man1/alembo.1.gz man/man1/alembo-replay.1.gz; do
   [ -f "$prefix/share/$page" ] || fail "the manual page $page is not installed"
 done
+[ -f "$prefix/share/doc/alembo/poradnik.md" ] || fail "the user's guide is not installed"
+# Debian's changelog comes with the package only, not with cmake --install.
+case "$1" in
+  --install) [ ! -e "$prefix/share/doc/alembo/changelog.Debian.gz" ] || fail "cmake --install installed Debian's changelog" ;;
+  --prefix) [ -f "$prefix/share/doc/alembo/changelog.Debian.gz" ] || fail "the package has no changelog.Debian.gz" ;;
+esac
 "$prefix/bin/alembo-check-quiz" "$prefix/share/alembo/KX-TEST.PTC" >/dev/null || fail "the shipped quiz file does not check clean"
 # Neither validator may have anything to say: desktop-file-validate's hints
 # (as of a second main category) exit 0, and so do appstreamcli's notes but

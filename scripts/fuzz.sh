@@ -7,6 +7,8 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
+# $JOBS jobs build the targets (default: one a processor).
+#
 # A crash, a sanitizer's report or a failed check ends the run with status
 # 1; the input that did it is left as $FUZZ_BUILD/findings/TARGET-crash-*.
 set -eu
@@ -19,7 +21,7 @@ out=$(pwd)/${FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$out" -DALEMBO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 set --
 for t in $targets; do set -- "$@" "fuzz_$t"; done
-cmake --build "$out" -j"$(nproc)" --target "$@"
+cmake --build "$out" -j"${JOBS:-$(nproc)}" --target "$@"
 
 mkdir -p "$out"/findings
 pids=""

@@ -7,7 +7,8 @@
 #   scripts/soak.sh [--build DIR] [--events N] [--chunk N] [--seed S] [--jobs J] [--exits]
 #
 # N events in all (default 100000), in scripts of --chunk events each
-# (default 5000); script i has seed S + i (S defaults to the time). A run
+# (default 5000); script i has seed S + i (S defaults to the time); J runs
+# at once (default $JOBS, or one a processor). A run
 # fails when alembo-replay exits with a status other than 0 (3: a drawing
 # into the shown pointer, which --strict-pointer makes a fault), writes
 # anything to stderr (a sanitizer's report, or a command that did not
@@ -19,7 +20,7 @@
 # Each failure is printed with the command that plays it again.
 set -euo pipefail
 
-build=build events=100000 chunk=5000 seed=$(date +%s) jobs=$(nproc) exits=
+build=build events=100000 chunk=5000 seed=$(date +%s) jobs=${JOBS:-$(nproc)} exits=
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/shell_state.h"
 #include "platform/text/text_page.h"
@@ -29,13 +31,25 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLastHeading = "Ostatni temat";
 
+// The folders the benchmark wrote, removed when it exits.
+struct MadeFolders {
+  std::vector<fs::path> paths;
+  ~MadeFolders() {
+    std::error_code ignored;
+    for (const fs::path& path : paths) fs::remove_all(path, ignored);
+  }
+};
+MadeFolders made_folders;
+
 // A folder holding a reference file of about size_mb megabytes: topics of a
-// heading and 20 lines of text, then the one sought.
+// heading and 20 lines of text, then the one sought; written once a run.
 fs::path ReferenceFolder(int size_mb) {
-  const fs::path folder = fs::temp_directory_path() / ("alembo-reference-bench-" + std::to_string(size_mb));
+  const fs::path folder = fs::temp_directory_path() /
+                          ("alembo-reference-bench-" + std::to_string(size_mb) + "-" + std::to_string(::getpid()));
   const fs::path file = folder / "KOLBEX.PTC";
   if (fs::exists(file)) return folder;
   fs::create_directories(folder);
+  made_folders.paths.push_back(folder);
   std::ofstream out(file, std::ios::binary);
   const std::string body = "Linia tekstu o pierwiastku, jego wlasnosciach i zwiazkach.\r\n";
   const std::uintmax_t wanted = static_cast<std::uintmax_t>(size_mb) * 1'000'000;

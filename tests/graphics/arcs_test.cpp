@@ -124,6 +124,8 @@ struct Quadrant {
   bool (*holds)(int dx, int dy);  // dy counts down the screen
 };
 
+void PrintTo(const Quadrant& q, std::ostream* out) { *out << q.start << " to " << q.end << " degrees"; }
+
 using GraphicsQuadrantTest = GraphicsParamTest<Quadrant>;
 
 TEST_P(GraphicsQuadrantTest, PieAlongTheAxesFillsExactlyItsPartOfTheDisc) {
@@ -154,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct Sweep {
   int start, end;
 };
+
+void PrintTo(const Sweep& s, std::ostream* out) { *out << s.start << " to " << s.end << " degrees"; }
 
 // Distance from p to the segment from the centre to the circle at angle.
 double DistanceToRadius(Point p, int angle, int r) {
@@ -227,6 +231,8 @@ TEST_F(GraphicsTest, PieFillsInTheFillPattern) {
 struct Radii {
   int a, b;
 };
+
+void PrintTo(const Radii& r, std::ostream* out) { *out << r.a << " by " << r.b; }
 
 using GraphicsEllipseTest = GraphicsParamTest<Radii>;
 

@@ -16,6 +16,8 @@ struct Box {
   }
 };
 
+void PrintTo(const Box& b, std::ostream* out) { *out << b.left << "," << b.top << " to " << b.right << "," << b.bottom; }
+
 using GraphicsBarTest = GraphicsParamTest<Box>;
 
 TEST_P(GraphicsBarTest, FillsCornerToCornerInclusiveWithoutOutline) {

@@ -25,6 +25,8 @@ struct Size {
   int width, height;
 };
 
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << " x " << s.height; }
+
 using GraphicsImageSizeTest = GraphicsParamTest<Size>;
 
 TEST_P(GraphicsImageSizeTest, IsTheHeaderAndTwoPixelsToAByte) {
@@ -59,6 +61,10 @@ struct Placement {
   int to_x, to_y;                // where it goes back
 };
 
+void PrintTo(const Placement& p, std::ostream* out) {
+  *out << p.left << "," << p.top << " to " << p.right << "," << p.bottom << " put at " << p.to_x << "," << p.to_y;
+}
+
 using GraphicsRoundTripTest = GraphicsParamTest<Placement>;
 
 TEST_P(GraphicsRoundTripTest, PutimageCopiesBackWhatGetimageSaved) {
@@ -87,6 +93,17 @@ struct Mode {
   int (*result)(int screen, int image);
 };
 
+void PrintTo(const Mode& m, std::ostream* out) {
+  switch (m.operation) {
+    case bgi::kCopyPut: *out << "copy"; break;
+    case bgi::kXorPut: *out << "xor"; break;
+    case bgi::kOrPut: *out << "or"; break;
+    case bgi::kAndPut: *out << "and"; break;
+    case bgi::kNotPut: *out << "not"; break;
+    default: *out << "operation " << m.operation;
+  }
+}
+
 using GraphicsPutModeTest = GraphicsParamTest<Mode>;
 
 TEST_P(GraphicsPutModeTest, CombinesEveryPairOfColours) {
@@ -113,6 +130,8 @@ struct Clip {
   int x, y;        // where the 20 x 10 image goes, in viewport coordinates
   bool clip;       // the viewport (100, 100)-(199, 199) clips
 };
+
+void PrintTo(const Clip& c, std::ostream* out) { *out << c.x << "," << c.y << (c.clip ? " clipped" : " unclipped"); }
 
 using GraphicsPutClipTest = GraphicsParamTest<Clip>;
 

@@ -11,6 +11,8 @@ struct Segment {
   int x1, y1, x2, y2;
 };
 
+void PrintTo(const Segment& s, std::ostream* out) { *out << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2; }
+
 using GraphicsLineTest = GraphicsParamTest<Segment>;
 
 TEST_P(GraphicsLineTest, CoversBothEndsWithOnePixelPerStepNearTheTrueLine) {
@@ -52,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Segments, GraphicsLineTest,
 struct Box {
   int left, top, right, bottom;
 };
+
+void PrintTo(const Box& b, std::ostream* out) { *out << b.left << "," << b.top << " to " << b.right << "," << b.bottom; }
 
 using GraphicsRectangleTest = GraphicsParamTest<Box>;
 

@@ -31,6 +31,10 @@ struct PixelCase {
   bool drawn;
 };
 
+void PrintTo(const PixelCase& c, std::ostream* out) {
+  *out << c.x << "," << c.y << (c.clip ? " clipped" : " unclipped");
+}
+
 using GraphicsViewportPixelTest = GraphicsParamTest<PixelCase>;
 
 TEST_P(GraphicsViewportPixelTest, PutpixelClipsOnlyWhenAsked) {
@@ -53,6 +57,8 @@ struct DrawCase {
   std::string name;
   std::function<void()> draw;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<DrawCase> DrawingsAcrossTheViewportEdges() {
   static const std::vector<std::uint8_t> image = [] {
@@ -97,8 +103,7 @@ TEST_P(GraphicsClippingTest, CountsAsOneChangeOfTheVisualPage) {
   EXPECT_EQ(bgi::graphics.visual_changes, before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawings, GraphicsClippingTest, ::testing::ValuesIn(DrawingsAcrossTheViewportEdges()),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drawings, GraphicsClippingTest, ::testing::ValuesIn(DrawingsAcrossTheViewportEdges()));
 
 TEST_F(GraphicsTest, OtherChangesCountOnceEach) {
   const std::vector<std::function<void()>> changes = {
