@@ -34,7 +34,7 @@ while [ $# -gt 0 ]; do
 done
 build=$(cd "$build" && pwd)
 # A sanitizer build passes over the leaks inside system libraries.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan_system_libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan_system_libraries.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 replay=$build/run/alembo-replay
 generator=$build/tests/soak/alembo-soak-script
 work=$(mktemp -d /tmp/alembo-soak.XXXXXX)
