@@ -162,6 +162,13 @@ async function main() {
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
     const url = `http://127.0.0.1:${server.address().port}/index.html`;
     await page.goto(url);
+    // The tab's icon, the program's own, is in the site.
+    const icon = await page.evaluate(() => fetch(document.querySelector('link[rel=icon]').href)
+      .then((r) => (r.ok ? r.headers.get('Content-Type') : String(r.status))));
+    if (icon !== 'image/png') {
+      console.log(`the page's icon: ${icon}`);
+      failures++;
+    }
     // The last, the window the script plays in, laid out before the canvas's
     // place is taken. Each a new size: an emulated device-pixel ratio alone
     // tells the page nothing (neither resize nor a media query's change).
