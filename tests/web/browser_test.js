@@ -163,7 +163,7 @@ async function main() {
     const url = `http://127.0.0.1:${server.address().port}/index.html`;
     await page.goto(url);
     // The tab's icon, the program's own, is in the site.
-    const icon = await page.evaluate(() => fetch(document.querySelector('link[rel=icon]').href)
+    const icon = await page.evaluate(() => fetch(document.querySelector('link[rel=icon]')?.href ?? 'no-icon')
       .then((r) => (r.ok ? r.headers.get('Content-Type') : String(r.status))));
     if (icon !== 'image/png') {
       console.log(`the page's icon: ${icon}`);
