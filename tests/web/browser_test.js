@@ -5,8 +5,10 @@
 // the web build in headless Chromium, and compares every shot of the one
 // with the canvas of the other at the same point, pixel for pixel but for
 // the pointer's square. The site is served from 127.0.0.1 (serve_site.js).
-// Then, in the page loaded again, the script's first click as a pointer the
-// browser does not hold, and keys pressed after the program's end.
+// Before the script, the page's layout at a few window sizes and
+// device-pixel ratios. Then, in the page loaded again, the script's first
+// click as a pointer the browser does not hold, keys pressed after the
+// program's end, and Enter that starts it again.
 // Exit status 0 when all match and the program ended in the page too.
 'use strict';
 
@@ -80,11 +82,65 @@ async function sameShot(page, name, pointer) {
   return true;
 }
 
+// The program's end as the page shows it: the message with the exit status
+// 0, the tab's title the program's name alone, and "Uruchom ponownie"
+// focused for the keyboard.
 async function showsTheEnd(page) {
-  const title = await page.title();
-  if (title === 'Alembo (0)') return true;
-  console.log(`the page did not show the program's end: its title is "${title}"`);
+  try {
+    await page.waitForFunction(() => document.getElementById('ended').style.display === 'block', { timeout: 10000 });
+  } catch (error) {
+    console.log('the page did not show the program\'s end');
+    return false;
+  }
+  const end = await page.evaluate(() => ({ title: document.title, code: document.getElementById('ended').dataset.code,
+    focused: document.activeElement.id }));
+  if (end.title === 'Alembo' && end.code === '0' && end.focused === 'again') return true;
+  console.log(`the program's end: title "${end.title}", exit status ${end.code}, focus on "${end.focused}"`);
   return false;
+}
+
+// The layout at a window size and device-pixel ratio: the canvas whole in
+// the window and no button over it, and where WHOLE (room for one device
+// pixel to a screen pixel) the canvas a whole multiple of 640 x 480 device
+// pixels, every screen pixel a square of them.
+async function laidOut(page, width, height, deviceScaleFactor, whole) {
+  await page.setViewport({ width, height, deviceScaleFactor });
+  const found = await page.evaluate(async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const canvas = document.getElementById('screen');
+    const rect = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+    return { width: innerWidth, height: innerHeight, ratio: devicePixelRatio, canvas: rect(canvas.getBoundingClientRect()),
+      buttons: [...document.querySelectorAll('button')].filter((b) => b.getClientRects().length > 0)
+        .map((b) => ({ text: b.textContent, ...rect(b.getBoundingClientRect()) })) };
+  });
+  const at = `${width} x ${height} at ${deviceScaleFactor}`;
+  const c = found.canvas;
+  const slack = 0.02;
+  let right = true;
+  if (c.left < -slack || c.top < -slack || c.right > found.width + slack || c.bottom > found.height + slack) {
+    console.log(`${at}: the canvas (${c.left}, ${c.top}, ${c.right}, ${c.bottom}) is not whole in the window`);
+    right = false;
+  }
+  for (const b of found.buttons) {
+    if (b.right > c.left + slack && b.left < c.right - slack && b.bottom > c.top + slack && b.top < c.bottom - slack) {
+      console.log(`${at}: "${b.text}" covers the canvas`);
+      right = false;
+    }
+  }
+  // In device pixels: the canvas's size and its corner.
+  const [x, y, w, h] = [c.left, c.top, c.right - c.left, c.bottom - c.top].map((v) => v * found.ratio);
+  const k = Math.round(w / 640);
+  const near = (v, to) => Math.abs(v - to) < 0.1;
+  if (whole && !(k >= 1 && near(w, 640 * k) && near(h, 480 * k) && near(x, Math.round(x)) && near(y, Math.round(y)))) {
+    console.log(`${at}: the canvas is ${w} x ${h} device pixels at (${x}, ${y}), not a whole multiple of 640 x 480`);
+    right = false;
+  }
+  if (!whole && Math.abs(w * 3 - h * 4) > 4) {
+    console.log(`${at}: the canvas is ${w} x ${h} device pixels, not the screen's shape`);
+    right = false;
+  }
+  if (right) console.log(`${at}: laid out`);
+  return right;
 }
 
 async function main() {
@@ -106,6 +162,20 @@ async function main() {
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
     const url = `http://127.0.0.1:${server.address().port}/index.html`;
     await page.goto(url);
+    // The tab's icon, the program's own, is in the site.
+    const icon = await page.evaluate(() => fetch(document.querySelector('link[rel=icon]')?.href ?? 'no-icon')
+      .then((r) => (r.ok ? r.headers.get('Content-Type') : String(r.status))));
+    if (icon !== 'image/png') {
+      console.log(`the page's icon: ${icon}`);
+      failures++;
+    }
+    // The last, the window the script plays in, laid out before the canvas's
+    // place is taken. Each a new size: an emulated device-pixel ratio alone
+    // tells the page nothing (neither resize nor a media query's change).
+    for (const [width, height, ratio, whole] of [[600, 400, 1, false], [1290, 970, 1, true], [1000, 700, 1.5, true],
+      [800, 600, 1, true]]) {
+      if (!await laidOut(page, width, height, ratio, whole)) failures++;
+    }
     const box = await (await page.$('#screen')).boundingBox();
     let pointer = { x: 320, y: 240 };
     for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
@@ -139,11 +209,19 @@ async function main() {
 
     // Keys pressed after the end are not kept for a program that is gone.
     await press(page, 'Ctrl+X');
-    await page.waitForFunction(() => document.title !== 'Alembo', { timeout: 10000 });
     if (!await showsTheEnd(page)) failures++;
     for (let i = 0; i < 200; i++) await press(page, 'A');
     if (await page.evaluate(() => Module.alembo.next() !== undefined)) {
       console.log('keys pressed after the end were queued');
+      failures++;
+    }
+
+    // Enter on the focused "Uruchom ponownie" starts the program again.
+    try {
+      await Promise.all([page.waitForNavigation({ timeout: 10000 }), page.keyboard.press('Enter')]);
+      console.log('Enter after the end: started again');
+    } catch (error) {
+      console.log('Enter after the end did not start the program again');
       failures++;
     }
   } finally {

@@ -17,13 +17,40 @@ function push(event) {
   if (wake) wake();
 }
 
-// The largest whole scale that fits the window, at least 1.
+// The canvas in the room above the bar: the largest whole multiple of
+// 640 x 480 device pixels that fits, so that every screen pixel is a square
+// of equal device pixels whatever the device-pixel ratio, at a corner on a
+// whole device pixel; where not even one fits, the whole screen scaled down
+// smoothly.
+const bar = document.getElementById('bar');
 function fit() {
-  const scale = Math.max(1, Math.floor(Math.min(window.innerWidth / 640, window.innerHeight / 480)));
-  canvas.style.width = 640 * scale + 'px';
-  canvas.style.height = 480 * scale + 'px';
+  const ratio = window.devicePixelRatio || 1;
+  const width = window.innerWidth;
+  const height = Math.max(0, window.innerHeight - bar.getBoundingClientRect().height);
+  const scale = Math.floor(Math.min(width * ratio / 640, height * ratio / 480) + 1e-9);
+  let w, h;
+  if (scale >= 1) {
+    w = 640 * scale / ratio;
+    h = 480 * scale / ratio;
+  } else {
+    const shrink = Math.min(width / 640, height / 480);
+    w = 640 * shrink;
+    h = 480 * shrink;
+  }
+  canvas.classList.toggle('smooth', scale < 1);
+  canvas.style.width = w + 'px';
+  canvas.style.height = h + 'px';
+  canvas.style.left = Math.max(0, Math.floor((width - w) / 2 * ratio)) / ratio + 'px';
+  canvas.style.top = Math.max(0, Math.floor((height - h) / 2 * ratio)) / ratio + 'px';
 }
 window.addEventListener('resize', fit);
+// A new device-pixel ratio (the page zoomed, the window on another screen)
+// need not resize the window.
+function watchRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+    .addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
+}
+watchRatio();
 fit();
 
 // In full screen the page asks for every key (the Keyboard Lock API, where
@@ -38,6 +65,9 @@ function toggleFullScreen() {
 document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); canvas.focus(); });
 
 window.addEventListener('keydown', (e) => {
+  // Once the program has ended the keys are the page's own: Tab and Enter
+  // reach "Uruchom ponownie".
+  if (ended) return;
   if (e.code === 'F11' || e.key === 'F11') toggleFullScreen();
   else {
     const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
@@ -68,8 +98,17 @@ canvas.addEventListener('pointerup', mouse);
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 document.addEventListener('visibilitychange', () => push({ kind: 3 }));
 
+// Emscripten's word on the loading, as the bar's status line.
+const status = document.getElementById('status');
+function setStatus(text) {
+  const part = /\((\d+)\/(\d+)\)/.exec(text);
+  if (part && Number(part[2]) > 0) status.textContent = `Wczytywanie… ${Math.floor(100 * part[1] / part[2])}%`;
+  else status.textContent = text ? 'Wczytywanie…' : '';
+}
+
 var Module = {
   canvas,
+  setStatus,
   alembo: {
     open() { canvas.focus(); },
     put(bytes, x, y, w, h) { context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y); },
@@ -87,8 +126,12 @@ var Module = {
       ended = true;
       queue.length = 0;
       canvas.style.display = 'none';
-      document.getElementById('ended').style.display = 'block';
-      document.title = 'Alembo (' + code + ')';
+      status.textContent = '';
+      const shown = document.getElementById('ended');
+      shown.dataset.code = code;
+      shown.style.display = 'block';
+      document.title = 'Alembo';
+      document.getElementById('again').focus();
     },
   },
 };
