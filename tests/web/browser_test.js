@@ -6,9 +6,10 @@
 // with the canvas of the other at the same point, pixel for pixel but for
 // the pointer's square. The site is served from 127.0.0.1 (serve_site.js).
 // Before the script, the page's layout at a few window sizes and
-// device-pixel ratios. Then, in the page loaded again, the script's first
-// click as a pointer the browser does not hold, keys pressed after the
-// program's end, and Enter that starts it again.
+// device-pixel ratios, and the manifest. Then, with the network cut, the
+// page loaded again from its service worker's cache, which holds the
+// site's files: the script's first click as a pointer the browser does not
+// hold, keys pressed after the program's end, and Enter that starts it again.
 // Exit status 0 when all match and the program ended in the page too.
 'use strict';
 
@@ -143,6 +144,88 @@ async function laidOut(page, width, height, deviceScaleFactor, whole) {
   return right;
 }
 
+// The manifest of an installable program: the name, standalone, and icons
+// that are in the site, PNG pictures of the sizes it says, 192 and 512.
+async function manifestRight(page) {
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    if (!link) return { error: 'the page names no manifest' };
+    let manifest;
+    try {
+      manifest = JSON.parse(await (await fetch(link.href)).text());
+    } catch (error) {
+      return { error: 'the manifest does not parse: ' + error.message };
+    }
+    const icons = await Promise.all((manifest.icons ?? []).map(async (icon) => {
+      const response = await fetch(new URL(icon.src, link.href));
+      let size = '';
+      if (response.ok) {
+        const bitmap = await createImageBitmap(await response.blob()).catch(() => null);
+        if (bitmap) size = `${bitmap.width}x${bitmap.height}`;
+      }
+      return { src: icon.src, sizes: icon.sizes, type: response.headers.get('Content-Type'), size };
+    }));
+    return { name: manifest.name, display: manifest.display, icons };
+  });
+  if (found.error) {
+    console.log(found.error);
+    return false;
+  }
+  let right = found.name === 'Alembo' && found.display === 'standalone';
+  if (!right) console.log(`the manifest: name "${found.name}", display "${found.display}"`);
+  for (const icon of found.icons) {
+    if (icon.type !== 'image/png' || icon.size !== icon.sizes) {
+      console.log(`the manifest's icon ${icon.src} (${icon.sizes}): ${icon.type}, a picture of ${icon.size || 'none'}`);
+      right = false;
+    }
+  }
+  const sizes = found.icons.map((icon) => icon.sizes);
+  if (!sizes.includes('192x192') || !sizes.includes('512x512')) {
+    console.log(`the manifest's icons are ${sizes.join(', ') || 'none'}, not 192 and 512 pixels`);
+    right = false;
+  }
+  if (right) console.log('the manifest: right');
+  return right;
+}
+
+// Once the service worker controls the page: its cache, the only one,
+// holds the site's files (all of SITE but the worker's own script).
+async function cachedSite(page) {
+  const found = await page.evaluate(async () => {
+    if (!('serviceWorker' in navigator)) return { error: 'no service worker' };
+    const ready = await Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 10000))]);
+    if (!ready) return { error: 'no service worker took the page in 10 s' };
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => {
+        navigator.serviceWorker.addEventListener('controllerchange', r, { once: true });
+        setTimeout(r, 10000);
+      });
+    }
+    if (!navigator.serviceWorker.controller) return { error: 'the service worker does not control the page' };
+    const names = await caches.keys();
+    const cached = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => r.url) : [];
+    return { worker: navigator.serviceWorker.controller.scriptURL, names, cached, base: location.href };
+  });
+  if (found.error) {
+    console.log('the site is not kept for use with no network: ' + found.error);
+    return false;
+  }
+  if (found.names.length !== 1) {
+    console.log(`the caches: ${found.names.join(', ') || 'none'}, not one`);
+    return false;
+  }
+  const relative = (url) => path.posix.relative(new URL('.', found.base).pathname, new URL(url).pathname);
+  const worker = relative(found.worker);
+  const want = fs.readdirSync(site).filter((file) => file !== worker).sort().join(' ');
+  const cached = found.cached.map(relative).sort().join(' ');
+  if (cached !== want) {
+    console.log(`the service worker's cache holds ${cached}; the site is ${want}`);
+    return false;
+  }
+  console.log(`the service worker (${worker}) caches the site`);
+  return true;
+}
+
 async function main() {
   // The shots as the headless host makes them.
   const replayDir = path.join(work, 'replay');
@@ -169,6 +252,7 @@ async function main() {
       console.log(`the page's icon: ${icon}`);
       failures++;
     }
+    if (!await manifestRight(page)) failures++;
     // The last, the window the script plays in, laid out before the canvas's
     // place is taken. Each a new size: an emulated device-pixel ratio alone
     // tells the page nothing (neither resize nor a media query's change).
@@ -195,10 +279,20 @@ async function main() {
     }
     if (!await showsTheEnd(page)) failures++;
 
+    // With the network cut, the page loaded again comes from the service
+    // worker's cache: the program starts and shows its main screen, where
+    // the click below opens iron's text.
+    if (!await cachedSite(page)) failures++;
+    await page.setOfflineMode(true);
+    try {
+      await page.goto(url);
+    } catch (error) {
+      console.log('with no network the page does not load: ' + error.message);
+      failures++;
+    }
     // A press of a pointer that the browser does not hold (a pen that has
     // left, a touch it has cancelled) cannot be captured, and still reaches
     // the program: the flow's first click, so played, opens iron's text.
-    await page.goto(url);
     await sleep(1500);
     const iron = { x: 272, y: 205 };
     await dispatchPointer(page, 'pointerdown', box.x + iron.x + 0.5, box.y + iron.y + 0.5, 1);

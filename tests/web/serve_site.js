@@ -7,7 +7,8 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png' };
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
 
 function serveSite(site) {
   const root = path.resolve(site);

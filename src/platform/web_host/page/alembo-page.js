@@ -106,11 +106,21 @@ function setStatus(text) {
   else status.textContent = text ? 'Wczytywanie…' : '';
 }
 
+// Whether the program has started: by then it holds all its files.
+let opened = false;
+
 var Module = {
   canvas,
   setStatus,
+  // A browser that reads no files beside a page opened as a file (Chromium
+  // without --allow-file-access-from-files) stops the loading.
+  onAbort() {
+    status.textContent = location.protocol === 'file:'
+      ? 'Ta przeglądarka nie wczytuje programu z pliku: otwórz stronę przez serwer WWW.'
+      : 'Nie udało się wczytać programu.';
+  },
   alembo: {
-    open() { canvas.focus(); },
+    open() { opened = true; canvas.focus(); },
     put(bytes, x, y, w, h) { context.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y); },
     next() { return queue.shift(); },
     // Resolves at the next event, or after timeout ms (never when negative).
@@ -136,3 +146,15 @@ var Module = {
   },
 };
 document.getElementById('again').addEventListener('click', () => location.reload());
+
+// The service worker keeps the site for use with no network. It cannot
+// register where the page is a file (file://), and the page works without
+// it. A new build's worker takes over an open page: one that has not
+// started the program yet loads itself again, from the new build alone.
+if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+  const before = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (before && !opened) location.reload();
+  });
+  navigator.serviceWorker.register('alembo-worker.js').catch((error) => console.log('service worker: ' + error.message));
+}
