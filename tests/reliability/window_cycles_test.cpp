@@ -5,6 +5,8 @@
 // memory after many cycles is what it is after ten.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 
@@ -59,16 +61,25 @@ class WindowCycles : public ::testing::Test {
     replay_child::CopyFonts();
     for (const char* file : {"KOLBEX.PTC", "KX-TEST.PTC"}) fs::copy_file(fs::path(ALEMBO_RUN_DIR) / file, file);
   }
+  // The least peak memory of three runs of the script: a child's peak
+  // also counts pages of the test process it was forked from, which vary
+  // with what else the machine does, and only add.
+  static long LeastPeakKb(const std::string& script, std::string_view last_line) {
+    long least = 0;
+    for (int i = 0; i < 3; ++i) {
+      const ReplayRun run = RunReplay(script, false);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.LastLine(), last_line);
+      EXPECT_EQ(run.err, "");
+      least = i == 0 ? run.max_rss_kb : std::min(least, run.max_rss_kb);
+    }
+    return least;
+  }
   // The runner's peak memory less that of the same script ended at once:
   // the program's own share, without the parsed script's.
   static long ProgramPeakKb(int count) {
-    const ReplayRun ended = RunReplay(Cycles(count, "key Ctrl+X\n"), false);
-    EXPECT_EQ(ended.LastLine(), "exit 0");
-    const ReplayRun run = RunReplay(Cycles(count), false);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.LastLine(), "running");
-    EXPECT_EQ(run.err, "") << count << " cycles";
-    return run.max_rss_kb - ended.max_rss_kb;
+    const long ended = LeastPeakKb(Cycles(count, "key Ctrl+X\n"), "exit 0");
+    return LeastPeakKb(Cycles(count), "running") - ended;
   }
   test_support::ScratchFolder folder_;
 };
