@@ -12,6 +12,8 @@
 int RunCheckCommand(int argc, char** argv, const CheckCommand& command) {
   const std::string usage = "usage: " + std::string(command.name) + " [FILE]\n";
   const std::string help = usage + std::string(command.description) +
+                           "It prints each finding, in Polish, with its line number. Exit status 0 for\n"
+                           "a clean file, 1 when something was found, 2 when the file cannot be read.\n" +
                            "  --help     show this help\n"
                            "  --version  show the version\n";
   for (int i = 1; i < argc; ++i)

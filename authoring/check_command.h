@@ -8,7 +8,8 @@
 #include "platform/dos/text_file.h"
 
 // A checker: its command's name, the file it checks when none is named,
-// what it does in words (its --help, after the usage), and the check.
+// what it checks in words (its --help opens with it, after the usage), and
+// the check.
 struct CheckCommand {
   std::string_view name;
   std::string_view default_name;

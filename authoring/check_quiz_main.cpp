@@ -14,8 +14,6 @@ int main(int argc, char** argv) {
       argc, argv,
       {"alembo-check-quiz", "KX-TEST.PTC",
        "Checks a quiz file of Alembo (KX-TEST.PTC in the current directory when none\n"
-       "is named) as the compound quiz reads it, and prints each finding, in Polish,\n"
-       "with its line number. Exit status 0 for a clean file, 1 when something was\n"
-       "found, 2 when the file cannot be read.\n",
+       "is named) as the compound quiz reads it.\n",
        CheckQuizFile});
 }

@@ -14,8 +14,6 @@ int main(int argc, char** argv) {
       argc, argv,
       {"alembo-check-reference", "KOLBEX.PTC",
        "Checks a reference file of Alembo (KOLBEX.PTC in the current directory when\n"
-       "none is named) as the program reads it, and prints each finding, in Polish,\n"
-       "with its line number. Exit status 0 for a clean file, 1 when something was\n"
-       "found, 2 when the file cannot be read.\n",
+       "none is named) as the program reads it.\n",
        CheckReferenceFile});
 }

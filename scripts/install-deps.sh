@@ -5,7 +5,7 @@
 set -eu
 
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
-googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux"
+googletest libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux python3"
 [ "${1:-}" = "--bench" ] && packages="$packages xvfb xauth xdotool"
 [ "${1:-}" = "--fuzz" ] && packages="$packages clang libclang-rt-14-dev"
 [ "${1:-}" = "--web" ] && packages="$packages emscripten"
