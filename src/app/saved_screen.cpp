@@ -13,7 +13,7 @@ void StoreScreen(int x, int y, int w, int h, TableScreen& table) {
 // leaves it shown, so it is taken off before the table goes back, and its
 // background is then taken again from the table.
 void RestoreScreen() {
-  if (PointerShown()) HidePointer();
+  HidePointer();
   bgi::putimage(99, 99, table_screen.SavedScreen.data(), bgi::kCopyPut);
   if (mouse.MousePresent) {
     DrawPointerAt(mouse.DrawnX, mouse.DrawnY);

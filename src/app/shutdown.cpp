@@ -8,7 +8,7 @@
 
 // The pointer goes first, so that the wipe takes it with the rest.
 void ShutDown() {
-  if (PointerShown()) HidePointer();
+  HidePointer();
   const int h = bgi::getmaxy() / 2;
   for (int i = 0; i <= h; ++i) {
     bgi::setcolor(0);
