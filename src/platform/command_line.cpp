@@ -5,8 +5,6 @@
 
 namespace platform {
 
-std::string_view ProgramVersion() { return ALEMBO_VERSION; }
-
 std::optional<int> AnswerOption(std::string_view command, std::string_view arg, std::string_view help) {
   if (arg.size() < 2 || !arg.starts_with('-')) return std::nullopt;
   if (arg == "--help" || arg == "-h") {
@@ -14,7 +12,7 @@ std::optional<int> AnswerOption(std::string_view command, std::string_view arg, 
     return 0;
   }
   if (arg == "--version") {
-    std::cout << command << ' ' << ProgramVersion() << '\n';
+    std::cout << command << ' ' << ALEMBO_VERSION << '\n';  // the build's one version
     return 0;
   }
   return RefuseArgument(command, "unknown option", arg);

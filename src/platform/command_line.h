@@ -11,9 +11,6 @@ namespace platform {
 
 inline constexpr int kBadUsage = 2;
 
-// The program's version, as the build names it ("2.3.0").
-std::string_view ProgramVersion();
-
 // The answer of command to an argument that begins with "-": for --help
 // (or -h) help is printed, for --version the command and the version; any
 // other option is refused. Returns the exit status, or nothing for an
