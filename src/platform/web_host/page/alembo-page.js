@@ -24,6 +24,7 @@ function push(event) {
 // smoothly.
 const bar = document.getElementById('bar');
 function fit() {
+  document.getElementById('keys').hidden = !(navigator.maxTouchPoints > 0);
   const ratio = window.devicePixelRatio || 1;
   const width = window.innerWidth;
   const height = Math.max(0, window.innerHeight - bar.getBoundingClientRect().height);
@@ -68,6 +69,9 @@ window.addEventListener('keydown', (e) => {
   // Once the program has ended the keys are the page's own: Tab and Enter
   // reach "Uruchom ponownie".
   if (ended) return;
+  // An on-screen keyboard's keys that name no key: what they type comes
+  // as a change of the input they type into.
+  if (e.key === 'Unidentified' || e.key === 'Process') return;
   if (e.code === 'F11' || e.key === 'F11') toggleFullScreen();
   else {
     const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
@@ -78,33 +82,87 @@ window.addEventListener('keydown', (e) => {
 });
 
 // The pointer in screen pixels, as the program's own pointer shows it.
-function mouse(e) {
+function pushPointer(clientX, clientY, buttons) {
   const box = canvas.getBoundingClientRect();
-  const x = Math.floor((e.clientX - box.left) * 640 / box.width);
-  const y = Math.floor((e.clientY - box.top) * 480 / box.height);
-  push({ kind: 2, x: Math.min(639, Math.max(0, x)), y: Math.min(479, Math.max(0, y)), buttons: e.buttons & 3 });
+  const x = Math.floor((clientX - box.left) * 640 / box.width);
+  const y = Math.floor((clientY - box.top) * 480 / box.height);
+  push({ kind: 2, x: Math.min(639, Math.max(0, x)), y: Math.min(479, Math.max(0, y)), buttons });
 }
-canvas.addEventListener('pointermove', mouse);
+function pushKey(key) { push({ kind: 1, mods: 0, code: key === 'Backspace' ? key : '', key }); }
+const typing = document.getElementById('typing');
+followTyping(typing, pushKey);
+
+// A mouse or a pen as it is; fingers make gestures (alembo-touch.js).
+canvas.addEventListener('pointermove', (e) => {
+  if (e.pointerType === 'touch') touchMove(e, pushPointer);
+  else pushPointer(e.clientX, e.clientY, e.buttons & 3);
+});
 // A pointer the browser no longer holds (a pen gone, a touch cancelled)
 // cannot be captured; its press goes to the program all the same.
 canvas.addEventListener('pointerdown', (e) => {
+  if (e.pointerType === 'touch') {
+    touchDown(e, pushPointer);
+    return;
+  }
   try {
     canvas.setPointerCapture(e.pointerId);
   } catch (error) { /* NotFoundError: no active pointer of that id */ }
   canvas.focus();
-  mouse(e);
+  pushPointer(e.clientX, e.clientY, e.buttons & 3);
 });
-canvas.addEventListener('pointerup', mouse);
+for (const type of ['pointerup', 'pointercancel']) {
+  canvas.addEventListener(type, (e) => {
+    if (e.pointerType === 'touch') touchUp(e, pushPointer);
+    else pushPointer(e.clientX, e.clientY, e.buttons & 3);
+  });
+}
+// A finger on the canvas neither scrolls, zooms nor selects (touch-action
+// in the page's style), nor takes the focus from the on-screen keyboard.
+canvas.addEventListener('touchstart', (e) => e.preventDefault(), { passive: false });
+document.getElementById('keys').addEventListener('click', () => typing.focus());
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 document.addEventListener('visibilitychange', () => push({ kind: 3 }));
 
-// Emscripten's word on the loading, as the bar's status line.
+// The bar's status line: Emscripten's word on the loading while it lasts,
+// then the page's last notice.
 const status = document.getElementById('status');
+let notice = '';
+function say(text) {
+  notice = text;
+  status.textContent = text;
+}
 function setStatus(text) {
   const part = /\((\d+)\/(\d+)\)/.exec(text);
   if (part && Number(part[2]) > 0) status.textContent = `Wczytywanie… ${Math.floor(100 * part[1] / part[2])}%`;
-  else status.textContent = text ? 'Wczytywanie…' : '';
+  else status.textContent = text ? 'Wczytywanie…' : notice;
 }
+
+// The teacher's own files (alembo-files.js), looked for while the program
+// loads; the program starts once they are known.
+const ownFiles = findOwnFiles(say);
+ownFiles.then((found) => {
+  document.getElementById('files').textContent = describeOwnFiles(found);
+  document.getElementById('builtin').hidden = !Object.values(found).some((file) => file.chosen);
+});
+function restart(text) {
+  say(text);
+  setTimeout(() => location.reload(), 500);
+}
+async function useChosenFiles(list) {
+  const kept = await keepChosenFiles(list);
+  if (kept === true) restart('Wybrane pliki zapamiętane: program uruchamia się ponownie.');
+  else say(`${kept} Program używa dalej dotychczasowych plików.`);
+}
+const chooser = document.getElementById('chooser');
+document.getElementById('choose').addEventListener('click', () => chooser.click());
+chooser.addEventListener('change', () => useChosenFiles(chooser.files));
+document.addEventListener('dragover', (e) => e.preventDefault());
+document.addEventListener('drop', (e) => {
+  e.preventDefault();
+  useChosenFiles(e.dataTransfer.files);
+});
+document.getElementById('builtin').addEventListener('click', () => forgetChosenFiles()
+  .then(() => restart('Pliki wbudowane: program uruchamia się ponownie.')));
 
 // Whether the program has started: by then it holds all its files.
 let opened = false;
@@ -112,6 +170,20 @@ let opened = false;
 var Module = {
   canvas,
   setStatus,
+  preRun: [() => {
+    Module.addRunDependency('own files');
+    ownFiles.then((found) => {
+      Module.alembo.ownFiles = found;
+      Module.removeRunDependency('own files');
+    });
+  }],
+  // In place of the shipped files, packed in alembo.data.
+  onRuntimeInitialized() {
+    for (const [name, file] of Object.entries(Module.alembo.ownFiles)) {
+      Module.FS_unlink('/' + name);
+      Module.FS_createDataFile('/', name, file.bytes, true, true, true);
+    }
+  },
   // A browser that reads no files beside a page opened as a file (Chromium
   // without --allow-file-access-from-files) stops the loading.
   onAbort() {
