@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A static server of the site on 127.0.0.1, on a free port, for the browser
 // test and the web benchmark. Resolves to the listening server. Each file
-// goes with its Last-Modified date, as static servers give it; with gzip,
+// goes with its Last-Modified date, as static servers give it, and one the
+// client has, unchanged since, is answered 304 (Not Modified); with gzip,
 // compressed for a client that accepts it, once a file, as a server
 // configured for a site would, and server.sentBytes counts the bytes of the answers' bodies.
 'use strict';
@@ -34,6 +35,13 @@ function serveSite(site, { gzip = false } = {}) {
       return;
     }
     const modified = fs.statSync(file).mtime;
+    // Unchanged since the copy the browser has (HTTP dates count seconds).
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (Math.floor(modified.getTime() / 1000) <= since / 1000) {
+      response.writeHead(304);
+      response.end();
+      return;
+    }
     const headers = { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
       'Last-Modified': modified.toUTCString() };
     let body = fs.readFileSync(file);

@@ -27,13 +27,14 @@ async function ownFile(request, name) {
   }
 }
 
-// The site's files, past the browser's HTTP cache, which may still hold the
-// old build's; and the teacher's files, which the page fetched before the
-// worker was there to keep them.
+// The site's files, each checked with the server (the browser's HTTP cache
+// may hold an old build's; an unchanged file, which the page has just
+// loaded, comes from there); and the teacher's files, which the page
+// fetched before the worker was there to keep them.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache)
-    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' }))))
-    .then(() => Promise.all(kOwnFiles.map((name) => ownFile(new Request(name, { cache: 'reload' }), name))))
+    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'no-cache' }))))
+    .then(() => Promise.all(kOwnFiles.map((name) => ownFile(new Request(name, { cache: 'no-cache' }), name))))
     .then(() => self.skipWaiting()));
 });
 
