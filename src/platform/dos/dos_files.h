@@ -3,9 +3,12 @@
 // The disk operating system's file services, over the C++ library: the file
 // search and whole files read as bytes (text files: text_file.h). Names
 // are DOS names relative to the current directory; "\" separates folders.
-// DOS names are case-blind: a folder or file missing under its exact name is
-// found under one that differs only in the case of a-z (the first in name
-// order when several do), so that "kolbex.ptc" or "data/trip.chr" serve.
+// DOS names are case-blind: on a POSIX system a folder or file missing under
+// its exact name is found under one that differs only in the case of a-z
+// (the first in name order when several do), so that "kolbex.ptc" or
+// "data/trip.chr" serve. Windows's names are DOS names; there a name whose
+// first part (DATA, KOLBEX.PTC) is not in the current directory is looked
+// for in the program's own folder.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +21,10 @@
 
 namespace platform {
 
-// The DOS run time's error numbers that the operating system's errors map to:
+// The DOS run time's error numbers that the operating system's errors map to
+// (Windows's error codes 2 to 6 are these numbers; ERROR_NOT_READY is 152,
+// a bad name or drive 3, a sharing violation 5, the rest 100), on a POSIX
+// system errno's:
 //
 //   2   File not found       ENOENT for a file
 //   3   Path not found       ENOENT for a folder, ENOTDIR, ENAMETOOLONG, ELOOP
@@ -67,7 +73,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name
 // the DOS name, and in brackets the absolute host path and the operating
 // system's reason in words), and exits with the DOS error number.
 [[noreturn]] void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason);
-// The same for the operating system's error os_error (an errno) on a file.
+// The same for the operating system's error os_error (an errno, or on
+// Windows its error code) on a file, with the system's words for it.
 [[noreturn]] void FileError(int os_error, std::string_view dos_name);
 
 }  // namespace platform

@@ -33,7 +33,11 @@ std::uint32_t LocalMsSinceMidnight() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now.tv_sec);
+#else
   localtime_r(&now.tv_sec, &local);
+#endif
   const long seconds = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
   // A leap second (tm_sec 60) stays within the day.
   return std::min(static_cast<std::uint32_t>(seconds * 1000L + now.tv_nsec / 1'000'000L), kDayMs - 1);
