@@ -14,6 +14,9 @@ if [ "${1:-}" = "--browser" ]; then
   # A machine's own Node.js (with its npm) serves; Debian's otherwise.
   command -v npm >/dev/null || packages="$packages npm"
 fi
+[ "${1:-}" = "--windows" ] && packages="$packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+mingw-w64-x86-64-dev nsis zip dpkg-dev"
+[ "${1:-}" = "--wine" ] && packages="$packages wine wine64 xvfb xauth"
 [ "${1:-}" = "--package" ] && packages="$packages dpkg-dev file lintian appstream desktop-file-utils groff man-db reuse"
 
 missing=""
