@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
-#include <cstdio>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "app/shell_state.h"
 #include "input/mouse.h"
 #include "platform/dos/dos_files.h"
+#include "platform/failure_report.h"
 #include "platform/fonts/stroked_font_format.h"
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
@@ -29,8 +30,8 @@ void LoadFonts() {
     std::vector<std::uint8_t>& buffer = shell.FontBuffers[i];
     if (bytes) buffer = std::move(*bytes);
     if (!bytes || bgi::registerbgifont(buffer.data(), buffer.size()) < 0) {
-      std::fprintf(stderr, "** ERROR **: %.*s (%s) is not a font\n", static_cast<int>(name.View().size()),
-                   name.View().data(), platform::AbsoluteHostPath(name).c_str());
+      platform::ReportFailure("** ERROR **: " + std::string(name.View()) + " (" + platform::AbsoluteHostPath(name) +
+                              ") is not a font");
       platform::EndProgram(1);
     }
   }

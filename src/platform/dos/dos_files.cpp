@@ -4,8 +4,10 @@
 #include "platform/dos/dos_files.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/dos/host_files.h"
+#include "platform/failure_report.h"
 #include "platform/graphics/graphics.h"
 #include "platform/program_exit.h"
 
@@ -51,11 +53,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dos_name
 
 void InputOutputError(int error_number, std::string_view dos_name, std::string_view reason) {
   bgi::closegraph();
-  const std::string host_path = AbsoluteHostPath(dos_name);
-  std::fprintf(stderr, "Runtime error %d: %.*s, %.*s (%s: %.*s)\n", error_number,
-               static_cast<int>(DosErrorText(error_number).size()), DosErrorText(error_number).data(),
-               static_cast<int>(dos_name.size()), dos_name.data(), host_path.c_str(),
-               static_cast<int>(reason.size()), reason.data());
+  ReportFailure("Runtime error " + std::to_string(error_number) + ": " + std::string(DosErrorText(error_number)) +
+                ", " + std::string(dos_name) + " (" + AbsoluteHostPath(dos_name) + ": " + std::string(reason) + ")");
   EndProgram(error_number);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure_report.h"
 #include "platform/graphics/graphics.h"
 #include "platform/palette.h"
 #include "platform/window_host/window_icon.h"
@@ -107,8 +108,13 @@ void SkipWaylandWithoutCompositor() {
 
 // The one line that says why there is no window.
 void ReportNoWindow(const std::string& reason) {
-  std::fprintf(stderr, "alembo: cannot open a window: %s; is DISPLAY or WAYLAND_DISPLAY set?\n",
-               reason.empty() ? "no display found" : reason.c_str());
+#ifdef _WIN32
+  constexpr std::string_view kHint = "";
+#else
+  constexpr std::string_view kHint = "; is DISPLAY or WAYLAND_DISPLAY set?";
+#endif
+  ReportFailure("alembo: cannot open a window: " + (reason.empty() ? std::string("no display found") : reason) +
+                std::string(kHint));
 }
 
 }  // namespace

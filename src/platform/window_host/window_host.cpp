@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/failure_report.h"
 #include "platform/window_host/events.h"
 #include "platform/window_host/pointer.h"
 #include "platform/window_host/screen.h"
@@ -58,7 +59,8 @@ void PresentIfDue(WindowState& state) {
 
 }  // namespace
 
-WindowHost::WindowHost() : state_(std::make_unique<WindowState>()) {}
+// A windowed program on Windows has no console to tell its failures in.
+WindowHost::WindowHost() : state_(std::make_unique<WindowState>()) { AlsoReportFailuresInMessageBoxes(); }
 
 WindowHost::~WindowHost() { CloseScreen(); }
 
