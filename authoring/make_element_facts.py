@@ -8,7 +8,8 @@
 The facts come from the Blue Obelisk element data (Debian package bodr, MIT
 licence): atomic number, symbol, electron configuration, Pauling
 electronegativity, melting and boiling points, the state at 20 °C and the
-discovery, each where the data has it; the atomic masses are IUPAC's (below).
+discovery, each where the data has it; the atomic masses are IUPAC's, from
+data/atomic_masses.txt.
 The topics' headings, and the symbols the program's table shows, are read
 from the program's element catalogue. The data's errors and out-of-date
 values are mended below, each named; estimated points, and a state at 20 °C
@@ -20,44 +21,24 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 from decimal import ROUND_HALF_UP, Decimal
+from pathlib import Path
 
 CATALOGUE = 'src/table/element_catalogue_data.cpp'
 MOST_CHARACTERS = 53
 
-# IUPAC 2021 standard atomic weights, the conventional value where IUPAC gives
-# an interval (H, Li, B, C, N, O, Mg, Si, S, Cl, Ar, Br, Tl); for an element
-# without one, the mass number of its longest-lived isotope as IUPAC's table
-# gives it.
-MASSES = {
-    'H': '1.008', 'He': '4.002602', 'Li': '6.94', 'Be': '9.0121831',
-    'B': '10.81', 'C': '12.011', 'N': '14.007', 'O': '15.999',
-    'F': '18.998403162', 'Ne': '20.1797', 'Na': '22.98976928', 'Mg': '24.305',
-    'Al': '26.9815384', 'Si': '28.085', 'P': '30.973761998', 'S': '32.06',
-    'Cl': '35.45', 'Ar': '39.95', 'K': '39.0983', 'Ca': '40.078',
-    'Sc': '44.955907', 'Ti': '47.867', 'V': '50.9415', 'Cr': '51.9961',
-    'Mn': '54.938043', 'Fe': '55.845', 'Co': '58.933194', 'Ni': '58.6934',
-    'Cu': '63.546', 'Zn': '65.38', 'Ga': '69.723', 'Ge': '72.630',
-    'As': '74.921595', 'Se': '78.971', 'Br': '79.904', 'Kr': '83.798',
-    'Rb': '85.4678', 'Sr': '87.62', 'Y': '88.905838', 'Zr': '91.222',
-    'Nb': '92.90637', 'Mo': '95.95', 'Tc': '97', 'Ru': '101.07',
-    'Rh': '102.90549', 'Pd': '106.42', 'Ag': '107.8682', 'Cd': '112.414',
-    'In': '114.818', 'Sn': '118.710', 'Sb': '121.760', 'Te': '127.60',
-    'I': '126.90447', 'Xe': '131.293', 'Cs': '132.90545196', 'Ba': '137.327',
-    'La': '138.90547', 'Ce': '140.116', 'Pr': '140.90766', 'Nd': '144.242',
-    'Pm': '145', 'Sm': '150.36', 'Eu': '151.964', 'Gd': '157.249',
-    'Tb': '158.925354', 'Dy': '162.500', 'Ho': '164.930329', 'Er': '167.259',
-    'Tm': '168.934219', 'Yb': '173.045', 'Lu': '174.96669', 'Hf': '178.486',
-    'Ta': '180.94788', 'W': '183.84', 'Re': '186.207', 'Os': '190.23',
-    'Ir': '192.217', 'Pt': '195.084', 'Au': '196.966570', 'Hg': '200.592',
-    'Tl': '204.38', 'Pb': '207.2', 'Bi': '208.98040', 'Po': '209',
-    'At': '210', 'Rn': '222', 'Fr': '223', 'Ra': '226',
-    'Ac': '227', 'Th': '232.0377', 'Pa': '231.03588', 'U': '238.02891',
-    'Np': '237', 'Pu': '244', 'Am': '243', 'Cm': '247',
-    'Bk': '247', 'Cf': '251', 'Es': '252', 'Fm': '257',
-    'Md': '258', 'No': '259', 'Lr': '266', 'Rf': '267',
-    'Db': '268', 'Sg': '269', 'Bh': '270', 'Hs': '269',
-    'Mt': '278', 'Ds': '281',
-}
+# IUPAC 2021 standard atomic weights by today's symbol, as text: the
+# program's one table of them, which its molar-mass window reads too.
+MASSES_FILE = Path(__file__).resolve().parents[1] / 'data/atomic_masses.txt'
+
+
+def masses():
+    """Symbol -> weight, or the mass number of an element without one."""
+    with open(MASSES_FILE, encoding='utf-8') as source:
+        rows = [line.split() for line in source if not line.startswith('#')]
+    return {symbol: mass for _, symbol, mass in rows}
+
+
+MASSES = masses()
 
 # Mends of the data: discoverers misspelt, wrong or written in another form
 # (initials, as everywhere else), dates, configurations and points that are

@@ -21,6 +21,7 @@
 #include "table/element_catalogue.h"
 #include "table/hit_map.h"
 #include "table/legend.h"
+#include "tools/molar_mass_window.h"
 #include "tools/system_info.h"
 #include "tools/temperature_converter.h"
 
@@ -92,6 +93,7 @@ void RunKeyCommand(bool has_reference_file) {
   if (key == keys::kCtrlC) OpenWindow([] { ShowSystemInfo(99, 99, 0, 7); });
   if (key == keys::kCtrlA) OpenWindow([] { ShowAbout(165, 121); });
   if (key == keys::kCtrlT) OpenWindow([] { RunTemperatureConverter(198, 99, 0, 7); });
+  if (key == keys::kCtrlK) OpenWindow([] { RunMolarMass(99, 99, 0, 7); });
 }
 
 }  // namespace

@@ -72,15 +72,18 @@ void DrawTablePage(int px, int py) {
   DrawPageTexts(px, py, kTableTexts);
 }
 
-constexpr std::array<PageText, 16> kKeyTexts = {{
+// Nine rows 10 pixels apart: at 11 the ninth would stand on the well's
+// lower edge.
+constexpr std::array<PageText, 18> kKeyTexts = {{
     {27, 113, 4, "Ctrl+A"}, {83, 113, 0, "-Informacja o autorze."},
-    {27, 124, 4, "Ctrl+V"}, {83, 124, 0, "-Słownik chemiczny."_mz},
-    {27, 135, 4, "Ctrl+D"}, {83, 135, 0, "-Prawa i definicje."},
-    {27, 146, 4, "Ctrl+T"}, {83, 146, 0, "-Przeliczanie temperatur."},
-    {27, 157, 4, "Ctrl+X"}, {83, 157, 0, "-Wyjście z programu."_mz},
-    {27, 168, 4, "Ctrl+G"}, {83, 168, 0, "-Testy z chemii."},
-    {61, 179, 4, "F9"},     {83, 179, 0, "-Alfabetyczny spis pierwiastków."_mz},
-    {53, 190, 4, "F10"},    {83, 190, 0, "-Menu główne."_mz},
+    {27, 123, 4, "Ctrl+V"}, {83, 123, 0, "-Słownik chemiczny."_mz},
+    {27, 133, 4, "Ctrl+D"}, {83, 133, 0, "-Prawa i definicje."},
+    {27, 143, 4, "Ctrl+T"}, {83, 143, 0, "-Przeliczanie temperatur."},
+    {27, 153, 4, "Ctrl+X"}, {83, 153, 0, "-Wyjście z programu."_mz},
+    {27, 163, 4, "Ctrl+G"}, {83, 163, 0, "-Testy z chemii."},
+    {61, 173, 4, "F9"},     {83, 173, 0, "-Alfabetyczny spis pierwiastków."_mz},
+    {53, 183, 4, "F10"},    {83, 183, 0, "-Menu główne."_mz},
+    {27, 193, 4, "Ctrl+K"}, {83, 193, 0, "-Masa molowa związku."_mz},
 }};
 
 void DrawKeysPage(int px, int py) { DrawPageTexts(px, py, kKeyTexts); }

@@ -24,6 +24,7 @@ inline constexpr KeyCode kCtrlE = 5;
 inline constexpr KeyCode kCtrlG = 7;
 inline constexpr KeyCode kBackspace = 8;
 inline constexpr KeyCode kTab = 9;
+inline constexpr KeyCode kCtrlK = 11;
 inline constexpr KeyCode kEnter = 13;
 inline constexpr KeyCode kCtrlO = 15;
 inline constexpr KeyCode kCtrlQ = 17;

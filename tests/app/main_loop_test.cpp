@@ -69,6 +69,7 @@ TEST_F(MainLoop, KeysOpenTheirWindowsAndTheFileRowsNeedTheReferenceFile) {
       {"key Ctrl+A", {"ShowAbout 165,121"}, {"ShowAbout 165,121"}},
       {"key Ctrl+T", {"RunTemperatureConverter 198,99"}, {"RunTemperatureConverter 198,99"}},
       {"key Alt+T", {"RunTemperatureConverter 198,99"}, {"RunTemperatureConverter 198,99"}},
+      {"key Ctrl+K", {"RunMolarMass 99,99"}, {"RunMolarMass 99,99"}},
       {"key Enter", {}, {}},
   };
   for (const KeyCase& c : cases) EXPECT_EQ(WindowsOf(c.script), c.without_file) << c.script;

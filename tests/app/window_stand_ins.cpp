@@ -13,6 +13,7 @@
 #include "table/element_catalogue.h"
 #include "table/hit_map.h"
 #include "table/table_screen.h"
+#include "tools/molar_mass_window.h"
 #include "tools/system_info.h"
 #include "tools/temperature_converter.h"
 
@@ -57,3 +58,4 @@ void ShowAbout(int x, int y) { Opened("ShowAbout" + At(x, y)); }
 void RunTestMenu() { Opened("RunTestMenu"); }
 void RunTemperatureConverter(int x, int y, int, int) { Opened("RunTemperatureConverter" + At(x, y)); }
 void ShowSystemInfo(int x, int y, int, int) { Opened("ShowSystemInfo" + At(x, y)); }
+void RunMolarMass(int x, int y, int, int) { Opened("RunMolarMass" + At(x, y)); }

@@ -30,6 +30,7 @@ constexpr std::string_view kCycle =
     "key Ctrl+V\nwait 100\nkey Esc\n"                       // the glossary
     "key Ctrl+D\nwait 100\nkey Esc\n"                       // laws and definitions
     "key Ctrl+T\nwait 100\nkey Esc\n"                       // the temperature converter
+    "key Ctrl+K\nwait 100\ntype H2O\nkey Enter\nkey Esc\n"  // the molar-mass window
     "key Ctrl+C\nwait 100\nkey Esc\n"                       // system information
     "click 272 205\nwait 200\nkey Esc\n"                    // iron's text
     "type tlen\nkey Enter\nwait 200\nkey Esc\n"             // a typed search and its text

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The temperature converter's steps and window, and the system information
-// screen's number formats, bar, scrolling and drive letters.
+// The temperature converter's steps and window, the system information
+// screen's number formats, bar, scrolling and drive letters, and the
+// molar-mass window's keys, buttons and scrolling.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,9 +14,11 @@
 #include "platform/graphics/graphics.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script_player.h"
+#include "platform/program_exit.h"
 #include "tests/support/font_files.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/text_calls.h"
+#include "tools/molar_mass_window.h"
 #include "tools/system_info.h"
 #include "tools/temperature_converter.h"
 
@@ -188,6 +191,66 @@ TEST_F(ToolWindow, TheLetterOSelectsDriveOAndCtrlOCloses) {
   EXPECT_TRUE(Returns("key o\nwait 100\nkey a\nwait 100\nkey Ctrl+O", [] { ShowSystemInfo(99, 99, 0, 7); }));
   EXPECT_TRUE(Drawn("Disk is not ready !!!"));
   EXPECT_EQ(system_info.Drive, 0) << "back to the current drive";
+}
+
+// The window at (99, 99): the close box at (533-569, 108-121), "Oblicz" at
+// (389-465, 143-167), "Zamknij" at (473-557, 143-167), the scroll bar's
+// arrows at (525-546, 223-241) and (525-546, 309-327).
+void RunMolarMassAt99() { RunMolarMass(99, 99, 0, 7); }
+
+std::string MolarMassShown() {
+  const auto* mass = molar_mass.Result ? std::get_if<FormulaMass>(&*molar_mass.Result) : nullptr;
+  return mass ? DecimalText(mass->MolarMass, 2).String() : "";
+}
+
+TEST_F(ToolWindow, TheMolarMassWindowClosesByEscCloseBoxZamknijAndItsHotKeys) {
+  for (const char* closing : {"key Esc", "click 550 115", "click 500 155", "key Ctrl+Z", "key Alt+Z"}) {
+    // A click closes with the button down: each run lets go of it first.
+    EXPECT_TRUE(Returns(std::string("up\ntype H2O\n") + closing, RunMolarMassAt99)) << closing;
+    EXPECT_FALSE(molar_mass.Result.has_value()) << closing << ": closing computes nothing";
+  }
+  EXPECT_FALSE(Returns("up\nkey z\nkey Z\nkey Space\nkey Tab\nclick 300 400", RunMolarMassAt99))
+      << "letters, Space and Tab go into the field; a click outside is held inside the window";
+  EXPECT_EQ(molar_mass.Editor.Text.View(), "zZ ");
+}
+
+TEST_F(ToolWindow, CtrlXAndCtrlQInTheMolarMassWindowEndTheProgram) {
+  for (const char* key : {"Ctrl+X", "Ctrl+Q"}) {
+    try {
+      Returns(std::string("key ") + key + "\nwait 2000", RunMolarMassAt99);
+      ADD_FAILURE() << key << ": the program went on";
+    } catch (const platform::ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 0) << key;
+    }
+  }
+}
+
+TEST_F(ToolWindow, EnterObliczAndItsHotKeysComputeWhatWasTyped) {
+  for (const char* computing : {"key Enter", "click 420 155", "key Ctrl+O", "key Alt+O"}) {
+    EXPECT_FALSE(Returns(std::string("up\ntype CaSO4·2H2O\n") + computing, RunMolarMassAt99)) << computing;
+    EXPECT_EQ(MolarMassShown(), "172,16") << computing << ": the middle dot as the keyboard types it";
+  }
+  EXPECT_FALSE(Returns("up\ntype HPO3\nkey Backspace\nkey Enter", RunMolarMassAt99));
+  EXPECT_EQ(molar_mass.Computed.View(), "HPO") << "H and P are letters here, not Up and Down";
+  EXPECT_FALSE(Returns("type CuSO4*5H2O*H2O*H2O*H2O*H2O*H2O*H2O\nkey Enter", RunMolarMassAt99));
+  EXPECT_EQ(molar_mass.Computed.View(), "CuSO4*5H2O*H2O*H2O*H2O*H2O*H2O") << "30 characters at most";
+  EXPECT_TRUE(Drawn("M = 339,75 g/mol"));
+}
+
+TEST_F(ToolWindow, ALongTableScrollsByArrowKeysAndTheBarsArrowsWithinItsRows) {
+  // 17 elements: rows 0 to 9 can stand first.
+  const std::string formula = "up\ntype HLiBeBCNOFNaMgAlSiPSClKCa\nkey Enter\n";
+  EXPECT_FALSE(Returns(formula + "key Down\nkey Down\nkey Up", RunMolarMassAt99));
+  EXPECT_EQ(molar_mass.TopRow, 1);
+  EXPECT_FALSE(Returns(formula + "click 535 318\nclick 535 318", RunMolarMassAt99));
+  EXPECT_EQ(molar_mass.TopRow, 2);
+  EXPECT_TRUE(Drawn("Mg")) << "the tenth row, shown by scrolling";
+  std::string far_down = formula;
+  for (int i = 0; i < 12; ++i) far_down += "key Down\n";
+  EXPECT_FALSE(Returns(far_down + "click 535 230", RunMolarMassAt99));
+  EXPECT_EQ(molar_mass.TopRow, 8);
+  EXPECT_FALSE(Returns("type H2O\nkey Enter\nkey Down", RunMolarMassAt99));
+  EXPECT_EQ(molar_mass.TopRow, 0) << "two rows do not scroll";
 }
 
 }  // namespace
