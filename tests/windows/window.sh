@@ -1,0 +1,81 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# window.sh WINDOWS_RUN NATIVE_RUN TEACHER_FILE WORK PNG_COMPARE
+#
+# alembo.exe under Wine, in the X server of $DISPLAY: its window's picture
+# is alembo-replay's main screen (the pointer's square aside), and Ctrl+X
+# ends it with status 0. Then, started from a folder that holds only a
+# teacher's KOLBEX.PTC (its fonts and quiz file found beside the program),
+# a click on iron shows the teacher's text, as alembo-replay shows it with
+# that file.
+set -eu
+windows_run=$1 native_run=$2 teacher=$3 work=$4 png_compare=$5
+rm -rf "$work"
+mkdir -p "$work/main" "$work/teacher" "$work/teacher-run"
+printf 'wait 1500\nmove 600 460\nwait 300\nshot screen.png\n' > "$work/main.txt"
+printf 'wait 1500\nclick 272 205\nwait 500\nshot screen.png\n' > "$work/iron.txt"
+for side in main teacher; do
+  cp -r "$native_run/DATA" "$native_run/KX-TEST.PTC" "$work/$side/"
+done
+cp "$native_run/KOLBEX.PTC" "$work/main/"
+cp "$teacher" "$work/teacher/KOLBEX.PTC"
+cp "$teacher" "$work/teacher-run/KOLBEX.PTC"
+(cd "$work/main" && "$native_run/alembo-replay" --strict-pointer ../main.txt >/dev/null)
+(cd "$work/teacher" && "$native_run/alembo-replay" --strict-pointer ../iron.txt >/dev/null)
+
+failures=0
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
+# Starts alembo.exe from the folder $1 and waits for its window ($window).
+start() {
+  rm -f "$work/status"
+  (cd "$1" && wine "$windows_run/alembo.exe" 2> "$work/stderr"; echo $? > "$work/status") &
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Alembo$' | head -n 1)
+  [ -n "$window" ] || { fail "no window within 30 s: $(cat "$work/stderr")"; exit 1; }
+}
+
+# Whether the window shows the replay's shot $1 (the pointer at $2 $3 aside)
+# within 20 s; the window's picture is kept beside it.
+shows() {
+  for _ in $(seq 40); do
+    timeout 10 import -window "$window" "$work/window.png" || continue
+    "$png_compare" --except "$2" "$3" 16 16 "$work/window.png" "$1" > /dev/null 2>&1 && return 0
+    sleep 0.5
+  done
+  "$png_compare" --except "$2" "$3" 16 16 "$work/window.png" "$1" || true
+  return 1
+}
+
+# Sends keys to the window, and waits up to 20 s for the program's end.
+ends_with() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.5
+  done
+  for _ in $(seq 40); do
+    [ -f "$work/status" ] && break
+    sleep 0.5
+  done
+  [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0: $(cat "$work/status" 2>/dev/null)"
+}
+
+# The pointer moved once the program has taken the mouse (it starts at the
+# screen's middle).
+start "$windows_run"
+sleep 2
+xdotool mousemove --window "$window" 590 450 mousemove --window "$window" 600 460
+shows "$work/main/screen.png" 600 460 && echo "the window shows the main screen" ||
+  fail "the window does not show the main screen"
+ends_with ctrl+x && echo "Ctrl+X: the end, status 0"
+
+start "$work/teacher-run"
+sleep 2
+xdotool mousemove --window "$window" 272 205 click 1
+shows "$work/teacher/screen.png" 272 205 && echo "from the teacher's folder: the teacher's text" ||
+  fail "from the teacher's folder, iron's text is not the teacher's"
+ends_with Escape ctrl+x
+exit $failures
