@@ -13,7 +13,9 @@
 ;                installed_size.nsh (nsis_file_lists.py)
 ;   OUTFILE      the installer to write
 
-Unicode true
+; A 64-bit installer, as the program is: it reads and writes the registry's
+; and Program Files' 64-bit views.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; The files' times are not kept: the installer's bytes depend on their
 ; contents alone.
@@ -64,10 +66,8 @@ VIAddVersionKey /LANG=${LANG_POLISH} "FileDescription" "Instalator programu Alem
 VIAddVersionKey /LANG=${LANG_POLISH} "CompanyName" "The Alembo developers"
 VIAddVersionKey /LANG=${LANG_POLISH} "LegalCopyright" "GPL-3.0-or-later"
 
-; A 64-bit program: its all-users key in the registry's 64-bit view.
 ; A folder given with /D= stands over the mode's.
 Function .onInit
-  SetRegView 64
   StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
   ${If} $0 != ""
@@ -76,7 +76,6 @@ Function .onInit
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
