@@ -29,6 +29,7 @@ failures=$(git ls-files | while IFS= read -r file; do
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | .ci/run | packaging/alembo.in | .gitignore)
       check "$file" "# $gpl" ;;
     *.html) check "$file" "<!-- $gpl -->" ;;
+    *.nsi) check "$file" "; $gpl" ;;
     docs/man/*.1) check "$file" ".\\\" $texts" ;;
     docs/poradnik.md) check "$file" "<!-- $texts -->" ;;
   esac
