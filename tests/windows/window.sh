@@ -7,7 +7,9 @@
 # ends it with status 0. Then, started from a folder that holds only a
 # teacher's KOLBEX.PTC (its fonts and quiz file found beside the program),
 # a click on iron shows the teacher's text, as alembo-replay shows it with
-# that file.
+# that file. First of all, alone in a folder, with no fonts anywhere, it
+# tells why it cannot start in a message box, which Enter closes, and on
+# stderr, and ends with the DOS error number.
 set -eu
 windows_run=$1 native_run=$2 teacher=$3 work=$4 png_compare=$5
 rm -rf "$work"
@@ -29,10 +31,17 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Runs a Windows program, keeping its stderr and, when it ends, its status.
+run() {
+  code=0
+  wine "$1" 2> "$work/stderr" || code=$?
+  echo "$code" > "$work/status"
+}
+
 # Starts alembo.exe from the folder $1 and waits for its window ($window).
 start() {
   rm -f "$work/status"
-  (cd "$1" && wine "$windows_run/alembo.exe" 2> "$work/stderr"; echo $? > "$work/status") &
+  (cd "$1" && run "$windows_run/alembo.exe") &
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Alembo$' | head -n 1)
   [ -n "$window" ] || { fail "no window within 30 s: $(cat "$work/stderr")"; exit 1; }
 }
@@ -63,6 +72,33 @@ ends_with() {
   [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0: $(cat "$work/status" 2>/dev/null)"
 }
 
+mkdir -p "$work/alone"
+cp "$windows_run/alembo.exe" "$work/alone/"
+rm -f "$work/status"
+(cd "$work/alone" && run ./alembo.exe) &
+# The box comes after the line on stderr; Enter, once it has the keys.
+for _ in $(seq 60); do
+  [ -s "$work/stderr" ] && break
+  sleep 0.5
+done
+boxes=0
+for _ in $(seq 20); do
+  [ -f "$work/status" ] && break
+  sleep 1
+  box=$(xdotool search --onlyvisible --name '^Alembo$' | tail -n 1)
+  if [ -n "$box" ]; then
+    boxes=$((boxes + 1))
+    xdotool key --window "$box" Return 2>/dev/null || true
+  fi
+done
+if [ "$boxes" -gt 0 ] && [ "$(cat "$work/status" 2>/dev/null)" = 2 ] &&
+   grep -q '^Runtime error 2: File not found, TRIP.CHR ' "$work/stderr"; then
+  echo "with no fonts: a message box, the report on stderr, status 2"
+else
+  fail "with no fonts: a message box seen $boxes times, status $(cat "$work/status" 2>/dev/null)"
+  cat "$work/stderr"
+fi
+
 # The pointer moved once the program has taken the mouse (it starts at the
 # screen's middle).
 start "$windows_run"
@@ -78,4 +114,5 @@ xdotool mousemove --window "$window" 272 205 click 1
 shows "$work/teacher/screen.png" 272 205 && echo "from the teacher's folder: the teacher's text" ||
   fail "from the teacher's folder, iron's text is not the teacher's"
 ends_with Escape ctrl+x
+
 exit $failures
