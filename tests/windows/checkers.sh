@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # checkers.sh WINDOWS_RUN NATIVE_RUN WORK
 #
-# The checkers under Wine find the shipped files clean, and report a broken
-# reference file and a broken quiz file with the same findings, line
-# numbers and exit status as the native checkers.
+# The checkers under Wine find the shipped files clean, also in a folder
+# named with Polish letters, and report a broken reference file and a
+# broken quiz file with the same findings, line numbers and exit status as
+# the native checkers.
 set -eu
 windows_run=$1 native_run=$2 work=$3
 rm -rf "$work"
@@ -34,6 +35,9 @@ check() {
 }
 check alembo-check-reference KOLBEX.PTC 0
 check alembo-check-quiz KX-TEST.PTC 0
+mkdir -p "Żółć"
+cp KOLBEX.PTC "Żółć/"
+check alembo-check-reference "Żółć/KOLBEX.PTC" 0
 check alembo-check-reference BROKEN.PTC 1
 grep -q '^BROKEN.PTC:4: ' windows.out || { echo "no finding on line 4 of BROKEN.PTC"; status=1; }
 check alembo-check-quiz BROKENQ.PTC 1
