@@ -23,7 +23,7 @@ namespace {
 bool Exists(const std::string& path) { return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // The folder of the program's file, with "\" at its end.
-std::string ProgramFolder() {
+std::string FindProgramFolder() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -35,6 +35,12 @@ std::string ProgramFolder() {
     path.resize(path.size() * 2);
   }
   return Utf8FromWide(path.substr(0, path.find_last_of(L'\\') + 1));
+}
+
+// Asked once: it stays where it is while the program runs.
+const std::string& ProgramFolder() {
+  static const std::string folder = FindProgramFolder();
+  return folder;
 }
 
 // DOS's number for a Windows error code: the first few are the same.
@@ -88,8 +94,7 @@ std::string HostPath(std::string_view dos_name) {
   const bool rooted = path.starts_with('\\') || (path.size() > 1 && path[1] == ':');
   const std::string first = path.substr(0, path.find('\\'));
   if (rooted || first.empty() || first == "." || first == ".." || Exists(first)) return path;
-  const std::string beside_program = ProgramFolder() + path;
-  return Exists(ProgramFolder() + first) ? beside_program : path;
+  return Exists(ProgramFolder() + first) ? ProgramFolder() + path : path;
 }
 
 std::string AbsoluteHostPath(std::string_view dos_name) {

@@ -12,7 +12,8 @@
 const kCache = '@ALEMBO_CACHE@';
 const kFiles = [@ALEMBO_FILES@];
 const kOwnCache = 'alembo-own-files';
-const kOwnFiles = ['KOLBEX.PTC', 'kolbex.ptc', 'KX-TEST.PTC', 'kx-test.ptc'];
+// Each in capitals or in small letters, as the page asks for it.
+const kOwnFiles = ['KOLBEX.PTC', 'KX-TEST.PTC'].flatMap((name) => [name, name.toLowerCase()]);
 
 // A teacher's file from the network, and kept; with no network, the copy
 // kept. One the server no longer has is forgotten.
