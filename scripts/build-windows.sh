@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Alembo for 64-bit Windows on Debian: installs mingw-w64, NSIS, zip
-# and dpkg-dev (Debian's packages) when missing, makes the fonts, data files
+# Builds Alembo for 64-bit Windows on Debian: installs mingw-w64, NSIS and
+# dpkg-dev (Debian's packages) when missing, makes the fonts, data files
 # and icons with a native build ($BUILD, default build/), builds SDL2, zlib
 # and libpng for Windows once a machine (scripts/build-windows-libraries.sh),
 # then the programs into build-windows/run/ and the two downloads, the

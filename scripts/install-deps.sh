@@ -15,7 +15,7 @@ if [ "${1:-}" = "--browser" ]; then
   command -v npm >/dev/null || packages="$packages npm"
 fi
 [ "${1:-}" = "--windows" ] && packages="$packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-mingw-w64-x86-64-dev nsis zip dpkg-dev"
+mingw-w64-x86-64-dev nsis dpkg-dev"
 [ "${1:-}" = "--wine" ] && packages="$packages wine wine64 xvfb xauth xdotool imagemagick"
 [ "${1:-}" = "--package" ] && packages="$packages dpkg-dev file lintian appstream desktop-file-utils groff man-db reuse"
 
