@@ -38,10 +38,23 @@ run() {
   echo "$code" > "$work/status"
 }
 
+# Starts the program $2 from the folder $1, in the background.
+launch() {
+  rm -f "$work/status"
+  (cd "$1" && run "$2") &
+}
+
+# Waits up to 20 s for the program's end.
+wait_for_end() {
+  for _ in $(seq 40); do
+    [ -f "$work/status" ] && return
+    sleep 0.5
+  done
+}
+
 # Starts alembo.exe from the folder $1 and waits for its window ($window).
 start() {
-  rm -f "$work/status"
-  (cd "$1" && run "$windows_run/alembo.exe") &
+  launch "$1" "$windows_run/alembo.exe"
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Alembo$' | head -n 1)
   [ -n "$window" ] || { fail "no window within 30 s: $(cat "$work/stderr")"; exit 1; }
 }
@@ -65,17 +78,13 @@ ends_with() {
     xdotool key "$key"
     sleep 0.5
   done
-  for _ in $(seq 40); do
-    [ -f "$work/status" ] && break
-    sleep 0.5
-  done
+  wait_for_end
   [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0: $(cat "$work/status" 2>/dev/null)"
 }
 
 mkdir -p "$work/alone"
 cp "$windows_run/alembo.exe" "$work/alone/"
-rm -f "$work/status"
-(cd "$work/alone" && run ./alembo.exe) &
+launch "$work/alone" ./alembo.exe
 # The box comes after the line on stderr; Enter, once it has the keys.
 for _ in $(seq 60); do
   [ -s "$work/stderr" ] && break
