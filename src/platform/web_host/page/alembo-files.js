@@ -58,18 +58,19 @@ async function findOwnFiles(say) {
   } catch (error) {
     say('Ta przeglądarka nie przechowuje wybranych plików.');
   }
+  // The two at once: the program's start waits for them.
   const found = {};
-  for (const { name } of kOwnFiles) {
+  await Promise.all(kOwnFiles.map(async ({ name }) => {
     const kept = chosen.find((file) => file.key === name);
     if (kept) {
       found[name] = { ...kept, chosen: true };
-      continue;
+      return;
     }
     const beside = await besideFile(name);
     const why = beside && notText(beside.name, beside.bytes.length, beside.bytes);
     if (why) say(`${why} Program używa pliku wbudowanego.`);
     else if (beside) found[name] = { ...beside, chosen: false };
-  }
+  }));
   return found;
 }
 
